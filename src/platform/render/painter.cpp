@@ -1,0 +1,108 @@
+#include "platform/render/painter.h"
+
+#include "platform/render/camera.h"
+#include "platform/system/screen.h"
+#include "platform/text/glyph_atlas.h"
+
+namespace {
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::fma(Clamp01(channel), 255.0f, 0.5f)); }
+
+// Where `part` of `from` lands when `from` is stretched over `to`.
+Rect Remap(const Rect& part, const Rect& from, const Rect& to) {
+  const Vec2 scale = to.Size() / from.Size();
+  return {to.min + (part.min - from.min) * scale, to.min + (part.max - from.min) * scale};
+}
+}  // namespace
+
+Painter::Painter(DrawList& list, const Affine& worldToScreen)
+    : list_(list), worldToPixels_(Affine::Of({0, Screen::Size().y}, 0, {1, -1}) * worldToScreen) {}
+
+void Painter::PaintScene(DrawOrder& order, DrawList& list) {
+  list.Clear();
+  list.background = Camera::main ? Camera::main->background : Colors::kBlack;
+  if (!Camera::main) return;
+  GlyphAtlas::Shared().MakeRoom();
+  Painter painter(list, Camera::main->WorldToScreenTransform());
+  for (const DrawItem* item : order.Collect(DrawOrder::Purpose::Painting)) {
+    painter.Begin(item->context);
+    item->renderer->Draw(painter, item->context.rect);
+  }
+}
+
+void Painter::Begin(const DrawContext& context) {
+  toPixels_ = worldToPixels_ * context.transform;
+  clip_ = worldToPixels_.Bounds(context.clip);
+  tint_ = context.tint;
+}
+
+void Painter::Emit(const Texture& texture, const Affine& toPixels, const Rect& box, const Rect& uv, Color color,
+                   Blend blend) {
+  color = color * tint_;
+  const Rect bounds = toPixels.Bounds(box);
+  if (color.a <= 0 || !bounds.Overlaps(clip_)) return;
+  const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  const std::span<Vertex, 4> quad = list_.AddQuad({&texture, blend, clip_}, bounds);
+  quad[0] = {toPixels.Point(box.min), bytes, uv.min};
+  quad[1] = {toPixels.Point({box.max.x, box.min.y}), bytes, {uv.max.x, uv.min.y}};
+  quad[2] = {toPixels.Point(box.max), bytes, uv.max};
+  quad[3] = {toPixels.Point({box.min.x, box.max.y}), bytes, {uv.min.x, uv.max.y}};
+}
+
+void Painter::DrawQuad(const Texture& texture, const Rect& box, const Rect& uv, Color color, Blend blend) {
+  Emit(texture, toPixels_, box, uv, color, blend);
+}
+
+void Painter::DrawInk(const Sprite& sprite, const Affine& toPixels, const Rect& ink, Color color, Material material) {
+  if (material != Material::AddColor) {
+    Emit(*sprite.texture, toPixels, ink, sprite.uv, color, material == Material::Glow ? Blend::Add : Blend::Alpha);
+    return;
+  }
+  Emit(*sprite.texture, toPixels, ink, sprite.uv, Colors::kWhite.WithAlpha(color.a), Blend::Alpha);
+  if (color.r + color.g + color.b > 0) {
+    Emit(*sprite.texture, toPixels, ink, sprite.maskUv.value_or(sprite.uv), color, Blend::Add);
+  }
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& box, Color color, Material material) {
+  DrawInk(sprite, toPixels_, Remap(sprite.ink, sprite.box, box), color, material);
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, Color color, Material material) {
+  DrawInk(sprite, toPixels_ * placement, {sprite.ink.min / kPixelsPerUnit, sprite.ink.max / kPixelsPerUnit}, color,
+          material);
+}
+
+void Painter::DrawCropped(const Sprite& sprite, const Rect& box, const Rect& crop, Color color) {
+  const Rect ink = Remap(sprite.ink, sprite.box, box);
+  if (!ink.Overlaps(crop)) return;
+  const Rect shown = ink.Intersection(crop);
+  DrawQuad(*sprite.texture, shown, Remap(shown, ink, sprite.uv), color);
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Rect& box, Color color) {
+  const Vec2 low{sprite.border.left, sprite.border.bottom};
+  const Vec2 high{sprite.border.right, sprite.border.top};
+  const Vec2 room = box.Size() / (low + high + 1e-3f);
+  const float shrink = std::min({1.0f, room.x, room.y});
+  const Vec2 to[] = {box.min, box.min + low * shrink, box.max - high * shrink, box.max};
+  const Vec2 from[] = {sprite.box.min, sprite.box.min + low, sprite.box.max - high, sprite.box.max};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const Rect cell{{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}};
+      if (cell.Size().x <= 0 || cell.Size().y <= 0) continue;
+      const Rect source{{from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}};
+      DrawQuad(*sprite.texture, cell, Remap(source, sprite.box, sprite.uv), color);
+    }
+  }
+}
+
+void Painter::Fill(const Rect& box, Color color) {
+  DrawQuad(GlyphAtlas::Shared().GetTexture(), box, GlyphAtlas::SolidUv(), color);
+}
+
+void Painter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
+  const Vec2 along = to - from;
+  const Affine placement{along, Normalized(Vec2{-along.y, along.x}) * width, from};
+  Emit(GlyphAtlas::Shared().GetTexture(), toPixels_ * placement, {{0, -0.5f}, {1, 0.5f}}, GlyphAtlas::SolidUv(), color,
+       Blend::Alpha);
+}

@@ -1,0 +1,28 @@
+// The game's lettering: Comfortaa Bold, falling back glyph by glyph to Noto Sans CJK. The backend provides it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/system/math.h"
+
+// The same character is written differently in each; the values are the faces' places in the font collection.
+enum class CjkFace { Japanese = 0, Korean = 1, SimplifiedChinese = 2, TraditionalChinese = 3 };
+
+struct GlyphBitmap {
+  Vec2Int size;
+  // Of its upper left corner from the pen on the baseline, y up.
+  Vec2Int offset;
+  std::vector<std::uint8_t> coverage;
+};
+
+namespace Fonts {
+
+void SetCjkFace(CjkFace face);
+CjkFace CurrentCjkFace();
+// In ems; none when neither font has the character.
+std::optional<float> Advance(char32_t character);
+GlyphBitmap Rasterize(char32_t character, int pixels);
+
+}  // namespace Fonts

@@ -1,0 +1,144 @@
+#include "platform/text/text_layout.h"
+
+#include <linebreak.h>
+
+#include <charconv>
+
+#include "platform/text/strings.h"
+
+namespace {
+constexpr float kLineHeight = 1.28f;
+// Below the top of a line one em high; it centres the capitals.
+constexpr float kBaseline = 0.88f;
+
+struct Letter {
+  char32_t character;
+  std::optional<Color> color;
+  float advance = 0;
+  bool mayBreakAfter = false;
+};
+
+struct Line {
+  std::size_t begin, end;
+  float width;
+};
+
+struct Lines {
+  std::vector<Line> lines;
+  Vec2 size;
+  bool cutAWord = false;
+};
+
+// Takes a colour tag off the front of the text, if one stands there.
+bool ConsumeTag(std::u32string_view& text, std::optional<Color>& color) {
+  constexpr std::u32string_view kOpen = U"<color=#";
+  constexpr std::u32string_view kClose = U"</color>";
+  if (text.starts_with(kClose)) {
+    text.remove_prefix(kClose.size());
+    color.reset();
+    return true;
+  }
+  const std::size_t end = text.starts_with(kOpen) ? text.find(U'>') : std::u32string_view::npos;
+  if (end == std::u32string_view::npos) return false;
+  std::string digits = EncodeUtf8(text.substr(kOpen.size(), end - kOpen.size()));
+  if (digits.size() == 6) digits += "ff";
+  std::uint32_t rgba = 0;
+  const char* last = digits.data() + digits.size();
+  if (digits.size() != 8 || std::from_chars(digits.data(), last, rgba, 16).ptr != last) return false;
+  color = Color::Hex(rgba >> 8, static_cast<float>(rgba & 0xff) / 255);
+  text.remove_prefix(end + 1);
+  return true;
+}
+
+bool IsHangul(char32_t character) { return character >= U'가' && character <= U'힣'; }
+
+void MarkBreaks(std::vector<Letter>& letters) {
+  [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
+  std::vector<utf32_t> characters(letters.size());
+  std::ranges::transform(letters, characters.begin(), &Letter::character);
+  std::vector<char> breaks(letters.size());
+  set_linebreaks_utf32(characters.data(), characters.size(), nullptr, breaks.data());
+  for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
+    // The standard lets Korean break between any two syllables; readers expect whole words.
+    const bool insideKoreanWord = characters[i] != U' ' && IsHangul(characters[i + 1]);
+    letters[i].mayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord;
+  }
+}
+
+std::vector<Letter> ReadLetters(const TextRequest& request, bool& hasEveryGlyph) {
+  std::vector<Letter> letters;
+  const std::u32string decoded = DecodeUtf8(request.text);
+  std::optional<Color> color;
+  for (std::u32string_view rest = decoded; !rest.empty();) {
+    if (request.richText && ConsumeTag(rest, color)) continue;
+    const std::optional<float> advance = rest.front() == U'\n' ? 0.0f : Fonts::Advance(rest.front());
+    hasEveryGlyph = hasEveryGlyph && advance;
+    letters.push_back({advance ? rest.front() : U'?', color, advance ? *advance : Fonts::Advance(U'?').value_or(0)});
+    rest.remove_prefix(1);
+  }
+  if (!letters.empty()) MarkBreaks(letters);
+  return letters;
+}
+
+// In ems.
+Lines BreakLines(const std::vector<Letter>& letters, float limit) {
+  Lines result;
+  const auto close = [&](std::size_t begin, std::size_t end) {
+    while (end > begin && letters[end - 1].character == U' ') --end;
+    float width = 0;
+    for (std::size_t i = begin; i < end; ++i) width += letters[i].advance;
+    result.size = {std::max(result.size.x, width), 1 + kLineHeight * static_cast<float>(result.lines.size())};
+    result.lines.push_back({begin, end, width});
+  };
+  std::size_t begin = 0;
+  std::size_t lastBreak = 0;
+  float width = 0;
+  for (std::size_t i = 0; i < letters.size();) {
+    const Letter& letter = letters[i];
+    if (letter.character == U'\n') {
+      close(begin, i++);
+    } else if (width + letter.advance > limit && letter.character != U' ' && i > begin) {
+      result.cutAWord = result.cutAWord || lastBreak <= begin;
+      if (lastBreak > begin) i = lastBreak;
+      close(begin, i);
+    } else {
+      width += letter.advance;
+      ++i;
+      if (letter.mayBreakAfter) lastBreak = i;
+      continue;
+    }
+    begin = i;
+    width = 0;
+  }
+  close(begin, letters.size());
+  return result;
+}
+}  // namespace
+
+TextLayout LayOutText(const TextRequest& request) {
+  constexpr float kUnlimited = 1e9f;
+  constexpr float kShrinkStep = 0.95f;
+  TextLayout layout;
+  const std::vector<Letter> letters = ReadLetters(request, layout.hasEveryGlyph);
+  const Vec2 box{request.box.x > 0 ? request.box.x : kUnlimited, request.box.y > 0 ? request.box.y : kUnlimited};
+
+  Lines broken;
+  for (layout.fontSize = request.fontSize;;) {
+    broken = BreakLines(letters, request.wrap ? box.x / layout.fontSize : kUnlimited);
+    layout.size = broken.size * layout.fontSize;
+    layout.fits = letters.empty() || (!broken.cutAWord && layout.size.x <= box.x + 0.01f && layout.size.y <= box.y);
+    if (layout.fits || layout.fontSize <= request.minFontSize) break;
+    layout.fontSize = std::max(layout.fontSize * kShrinkStep, request.minFontSize);
+  }
+
+  float baseline = -kBaseline;
+  for (const Line& line : broken.lines) {
+    float x = (broken.size.x - line.width) * static_cast<float>(request.align) / 2;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      layout.glyphs.push_back({letters[i].character, Vec2{x, baseline} * layout.fontSize, letters[i].color});
+      x += letters[i].advance;
+    }
+    baseline -= kLineHeight;
+  }
+  return layout;
+}

@@ -1,0 +1,31 @@
+// A label. It wraps and shrinks to fit its object's rectangle; a side of 0 sets no limit.
+#pragma once
+
+#include "platform/render/renderer.h"
+#include "platform/text/text_layout.h"
+
+class Text final : public Renderer {
+ public:
+  explicit Text(std::string content = {}, float size = 28) : text(std::move(content)), fontSize(size) {}
+
+  void Draw(Painter& painter, const Rect& rect) override;
+  Rect Bounds(const Rect& rect) const override;
+  // The lines as they are drawn now: their size, and whether they fit.
+  const TextLayout& Layout() const;
+
+  std::string text;
+  float fontSize;
+  float minFontSize = 14;
+  Align align = Align::Centre;
+  VerticalAlign verticalAlign = VerticalAlign::Middle;
+  bool wrap = true;
+  // Switch it off for what the player typed.
+  bool richText = true;
+  Color outlineColor = Colors::kClear;
+
+ private:
+  Rect Block(const Rect& rect) const;
+
+  mutable TextRequest request_;
+  mutable TextLayout layout_;
+};
