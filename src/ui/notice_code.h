@@ -1,0 +1,37 @@
+// The short messages that tell the player why something was refused. A value is the index of its line in the "notice"
+// section of the language table.
+#pragma once
+
+enum class NoticeCode {
+  WorkerBusy = 0,
+  NotEnoughEnergy = 1,
+  MaterialsMissing = 2,
+  MoveAlreadyBooked = 3,
+  TargetTaken = 4,
+  NotEnoughCones = 5,
+  CannotAffordRecruit = 6,
+  FarmNotEmpty = 7,
+  ToolMissing = 8,
+  CannotAffordRefresh = 9,
+  WorkerSlotsFull = 10,
+  SpotBlocked = 11,
+  BuildingLocked = 12,
+  BuildingLimitReached = 13,
+  CannotAffordLevelUp = 14,
+  LevelUpMaterialMissing = 15,
+  BuildingInUse = 16,
+  CannotAffordWorkerSlot = 17,
+  NoMoreWorkerSlots = 18,
+  NoVideoAvailable = 19,
+  VideoNotFinished = 21,
+  ResearchAlreadyRunning = 23,
+  ResearchOutOfEnergy = 24,
+  ResearchFinished = 25,
+  ResearchAtMaxLevel = 26,
+  FoodAlreadyPacked = 27,
+  LunchboxFull = 28,
+  LunchboxTooLight = 29,
+  SkinAllWorn = 30,
+  SkinLimitReached = 31,
+  SkinLocked = 32,
+};
