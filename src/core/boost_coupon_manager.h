@@ -1,0 +1,13 @@
+// Counts down the four timed boosts. Each load of the save adds one to the scene's game manager.
+#pragma once
+
+#include "platform/scene/scene_component.h"
+
+class BoostCouponManager final : public SceneComponent {
+ public:
+  // Starts the countdown and takes off the time the player was away.
+  void Init();
+
+ private:
+  Routine FlowBoostTime();
+};

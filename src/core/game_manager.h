@@ -1,0 +1,61 @@
+// The way into a camp scene: it runs the start-up in its fixed order, reacts to the phases of the day, and measures
+// the time the player was away. One for each camp scene.
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene/scene_component.h"
+
+class GameManager final : public SceneComponent {
+ public:
+  static inline Ref<GameManager> instance;
+  // Set by a start-up and cleared by whatever changes the scene. A start-up that finds it set does nothing.
+  static inline bool globalPreventDouble = false;
+
+  void OnCreate() override { instance = this; }
+  void OnBegin() override;
+  // First of all, or the first-run wipe would erase what the others wrote.
+  int BeginOrder() const override { return -1000; }
+  void OnAppPause(bool pause) override;
+  void OnAppQuit() override;
+
+  // Loads the camp of that name ("Main", "Cave", ...) at once.
+  void ChangeMap(std::string_view name);
+  void CheckBusinessTripReward();
+  void CheckLoginBonus();
+
+  // Called by the world clock.
+  void OnDayTime();
+  void OnEvening();
+  void OnNight();
+  void OnMiniCamp();
+
+  void InitDebug();
+  void SetActiveDebugMode(bool isActive);
+  bool DebugDisabled() const { return debugDisabled; }
+
+  void SaveTime();
+  void LoadTime();
+  // The seconds away, never negative.
+  int GetTimeSpanFromLast();
+
+  // What a new camp starts with.
+  int cone = 0;
+  int goldcone = 0;
+  bool isActiveLoginBonus = true;
+  // True while the offline earnings are on the screen.
+  bool isActiveLoginBonusObject = false;
+
+ private:
+  Routine AndroidBackButtonRoutine();
+  Routine DayTimeRoutine();
+  Routine EveningRoutine();
+  Routine NightRoutine();
+  Routine MiniCampRoutine();
+
+  RoutineHandle gameRoutine;
+  bool debugDisabled = false;
+  bool m_isPaused = false;
+  bool started_ = false;
+  int spanFromLast = 0;
+};

@@ -1,0 +1,10 @@
+// Reading numbers from a save that may have been damaged or edited.
+#pragma once
+
+#include <limits>
+#include <string_view>
+
+// The stored integer, brought into [low, high] with a warning. The key itself is left as it is.
+int ReadIntInRange(std::string_view key, int fallback, int low, int high);
+// A count or an amount: 0 when missing, and never negative.
+inline int ReadCount(std::string_view key) { return ReadIntInRange(key, 0, 0, std::numeric_limits<int>::max()); }
