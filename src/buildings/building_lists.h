@@ -1,0 +1,43 @@
+// The lists in which the save keeps a camp's buildings: their keys, and which object a stored record stands for.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "buildings/building_ids.h"
+
+// One stored text: "level,x,y" and then the fields of its kind.
+struct BuildingRecord {
+  // None unless every field is a number, or a decoration's "True" or "False", and the cell lies in the grid.
+  static std::optional<BuildingRecord> Parse(std::string_view text);
+
+  // From 1 to the highest level, whatever was stored.
+  int level = 1;
+  int x = 0;
+  int y = 0;
+  // Fields 3 and 4; -1 where the record has none. "True" and "False" are 1 and 0.
+  int first = -1;
+  int second = -1;
+};
+
+struct BuildingList {
+  enum class Shape { Single, Numbered, Decorations };
+  static constexpr int kCount = 26;
+
+  // The current camp's lists, in the order they are loaded.
+  static std::span<const BuildingList> All();
+  // The list that holds an object; null for what the camp's set-up makes.
+  static const BuildingList* Of(PlacableObjectID id);
+
+  int Index() const { return static_cast<int>(this - All().data()); }
+  bool BelongsToThisCamp() const;
+  std::string CountKey() const;
+  std::string EntryKey(int index) const;
+  // None when the record names no object of this list.
+  std::optional<PlacableObjectID> ObjectOf(const BuildingRecord& record) const;
+
+  std::string_view code;
+  Shape shape;
+};

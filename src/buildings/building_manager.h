@@ -1,0 +1,100 @@
+// The registry of the current camp's buildings and decorations: what stands, how many more may be built, and their
+// records in the save. One for each camp scene; it starts empty, and the load raises its caps and fills it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "buildings/building_ids.h"
+#include "buildings/building_lists.h"
+#include "platform/scene/scene_component.h"
+#include "platform/system/math.h"
+
+class AccommodationBuilding;
+class BuildingObject;
+class ServiceBuilding;
+
+class BuildingManager final : public SceneComponent {
+ public:
+  static inline Ref<BuildingManager> instance;
+
+  static constexpr Vec3 cafePosition{13, 25.5f, 0};
+  static constexpr Vec3 libraryPosition{36.5f, 22.5f, 0};
+  static constexpr Vec3 spaPosition{43, 56, 0};
+  static constexpr Vec3 museumPosition{19, 56, 0};
+  static constexpr Vec3 kFarmPositions[] = {{17.5f, 13.5f, 0}, {32.5f, 13.5f, 0}};
+
+  // The empty plot of a fixed site, shown until that many of the type are built or being built.
+  struct SiteMarker {
+    BuildingObjectType type;
+    int hiddenFromCount;
+    Ref<SceneObject> object;
+  };
+
+  BuildingManager() { CountMax(BuildingObjectType::Tent) = 1; }
+  void OnCreate() override { instance = this; }
+
+  // Restores the current camp's buildings and decorations, once its grid stands.
+  void Load();
+
+  // Both write through to the save. Registering again rewrites the record and raises the building event again.
+  void RegisterBuilding(BuildingObjectType type, BuildingObject* bObject);
+  void DeregisterBuilding(BuildingObjectType type, BuildingObject* bObject);
+  void DeleteDeco(BuildingObject* bo) { DeregisterBuilding(BuildingObjectType::Deco, bo); }
+  void BuildCountUp(BuildingObjectType type) { ChangeCount(type, 1); }
+  void BuildCountDown(BuildingObjectType type) { ChangeCount(type, -1); }
+
+  // How many of a kind are built, and how many the camp's level allows.
+  int Count(BuildingObjectType type) const { return counts_[static_cast<int>(type)]; }
+  int CountMax(BuildingObjectType type) const { return caps_[static_cast<int>(type)]; }
+  int& CountMax(BuildingObjectType type) { return caps_[static_cast<int>(type)]; }
+  // The registered objects of a kind, in the order of their records.
+  std::vector<Ref<BuildingObject>> All(BuildingObjectType type) const;
+
+  bool IsUnlocked(PlacableObjectID id) const;
+  bool HasRemain(PlacableObjectID id) const;
+  // The build panel's lines on how many are left and built.
+  std::string GetBuildingState(PlacableObjectID id) const;
+  // How many of exactly that object stand; -1 for decorations, centres and the campfire.
+  int GetBuildingCount(PlacableObjectID id) const;
+  // Where the next farm goes.
+  Vec3 FarmPosition() const { return kFarmPositions[Count(BuildingObjectType::Farm) == 0 ? 0 : 1]; }
+
+  // Stores this camp's building reputation and gives that of all four.
+  int GetBuildingReputation() const;
+  static int GetDecoReputation(PlacableObjectID id);
+  static void AddDecoReputation(const BuildingObject* bo);
+  void DetachDecoReputation() const;
+  int GetTotalYield() const;
+  int GetMaxGuestCount() const;
+
+  // Both are null when there is none.
+  AccommodationBuilding* GetEmptyAccommodation() const;
+  ServiceBuilding* GetEmptyServiceBuilding() const;
+  void OpenAllTentIfGuestRegistered() const;
+  void CloseAllTent() const;
+  void ShowEventBubble(bool isShow) const;
+
+  bool bigTentAllowed = false;
+  bool caveTentAllowed = false;
+  bool caveBigTentAllowed = false;
+  // The registry hides these by itself.
+  std::vector<SiteMarker> siteMarkers;
+
+ private:
+  // The record is kept as last registered, so that rewriting a list never saves a building halfway through a move.
+  struct Entry {
+    Ref<BuildingObject> object;
+    std::string record;
+  };
+
+  std::vector<Entry>& EntriesOf(const BuildingList& list) { return lists_[list.Index()]; }
+  void LoadList(const BuildingList& list);
+  void ChangeCount(BuildingObjectType type, int change);
+  static void IsFirstBuild(const BuildingObject& bo);
+
+  std::array<int, kBuildingObjectTypeCount> counts_{};
+  std::array<int, kBuildingObjectTypeCount> caps_{};
+  std::array<std::vector<Entry>, BuildingList::kCount> lists_;
+};
