@@ -19,6 +19,7 @@ struct State {
   PointerRouter router;
   WheelPinch wheel;
   std::set<Key> down, up, held;
+  Tracked::Id keyWithholder;
   std::string typed, composition;
 } g_input;
 
@@ -38,6 +39,7 @@ Vec2 PointerPosition() { return g_input.pointer; }
 bool KeyDown(Key key) { return g_input.down.contains(key); }
 bool KeyUp(Key key) { return g_input.up.contains(key); }
 bool KeyHeld(Key key) { return g_input.held.contains(key); }
+void WithholdKeysWhile(const Tracked& owner) { g_input.keyWithholder = owner.TrackingId(); }
 const std::string& TypedText() { return g_input.typed; }
 const std::string& Composition() { return g_input.composition; }
 
@@ -74,6 +76,7 @@ void FeedWheel(Vec2 position, float notches) {
 
 void FeedKey(Key key, bool down) {
   Queue([=] {
+    if (down && g_input.keyWithholder.IsAlive()) return;
     (down ? g_input.down : g_input.up).insert(key);
     down ? void(g_input.held.insert(key)) : void(g_input.held.erase(key));
   });

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/ref.h"
 #include "platform/system/math.h"
 
 // Letters and digits are their lower-case character: KeyOf('q').
@@ -27,6 +28,8 @@ Vec2 PointerPosition();
 bool KeyDown(Key key);
 bool KeyUp(Key key);
 bool KeyHeld(Key key);
+// No key goes down for as long as `owner` exists, as when another program has the screen.
+void WithholdKeysWhile(const Tracked& owner);
 // This frame's typing, with '\b' for each backspace; and what an input method has not yet committed.
 const std::string& TypedText();
 const std::string& Composition();

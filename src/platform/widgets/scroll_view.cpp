@@ -38,6 +38,7 @@ void ScrollView::Arrange() {
   float& offset = content->localPosition.y;
   const float overflow = Overflow();
   offset = Clamp(offset, 0.0f, overflow);
+  if (std::exchange(reportedOffset_, offset) != offset && onScrolled) onScrolled();
   if (!thumb) return;
   thumb->SetActive(overflow > 0);
   if (overflow <= 0) return;

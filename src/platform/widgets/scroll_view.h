@@ -18,6 +18,8 @@ class ScrollView final : public LayoutComponent, public DragHandler, public Whee
   // Scrolls no further than it must.
   void Reveal(const SceneObject& cell);
 
+  // After every frame in which the content has moved.
+  ActionCallback onScrolled;
   Ref<SceneObject> content;
   // Shows which part is in view, and hides when all of it is. A child of this object.
   Ref<SceneObject> thumb;
@@ -29,4 +31,5 @@ class ScrollView final : public LayoutComponent, public DragHandler, public Whee
   bool dragging_ = false;
   float draggedThisFrame_ = 0;
   float velocity_ = 0;
+  float reportedOffset_ = 0;
 };

@@ -18,6 +18,11 @@ void Slider::SetRange(float min, float max) {
   SetValue(value_);
 }
 
+void Slider::Reset(float min, float max) {
+  value_ = min;
+  SetRange(min, max);
+}
+
 Vec2 Slider::WorldPointOf(float value) const {
   const Rect track = Object().WorldRect();
   return {Lerp(track.min.x, track.max.x, ShareOf(value)), track.Centre().y};

@@ -17,6 +17,8 @@ class Slider final : public SceneComponent, public ClickHandler, public DragHand
   // Both call onChanged when the value changes.
   void SetValue(float value);
   void SetRange(float min, float max);
+  // A new range with the handle at its start. It does not call onChanged.
+  void Reset(float min, float max);
   // Where on the track a value lies.
   Vec2 WorldPointOf(float value) const;
 

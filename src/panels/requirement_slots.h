@@ -1,0 +1,32 @@
+// The slots that show what a job takes, each count green when the player holds that many and red when not. They are
+// part of their panel.
+#pragma once
+
+#include <vector>
+
+#include "items/item.h"
+#include "platform/scene/ref.h"
+
+class Image;
+class SceneObject;
+class Text;
+
+class RequirementSlots {
+ public:
+  struct Slot {
+    Ref<SceneObject> cell;
+    Ref<Image> icon;
+    Ref<Text> count;
+    Ref<Text> name;
+  };
+
+  // Slots past the last item are hidden.
+  void Show(std::vector<Item> items);
+  // Names that slot's item in the tooltip.
+  void Explain(int index) const;
+
+  std::vector<Slot> slots;
+
+ private:
+  std::vector<Item> shown_;
+};
