@@ -1,0 +1,26 @@
+// What a script does to the game, and what it asks of it. Each throws PlayFailure when it cannot or it does not hold.
+#pragma once
+
+#include <string>
+
+#include "platform/storage/prefs_store.h"
+#include "platform/system/math.h"
+
+class Playtest;
+
+void Press(Playtest& game, const std::string& name);
+void Slide(Playtest& game, float value);
+void Type(Playtest& game, const std::string& text);
+void Look(Playtest& game, Vec2 worldPoint);
+void Sweep(Playtest& game);
+void Monkey(Playtest& game, int inputs);
+void PrintStats(Playtest& game, double seconds);
+
+// With `seconds`, frames run until it holds.
+void ExpectPreference(Playtest& game, const std::string& key, const std::string& comparison, const PrefValue& value,
+                      double seconds = 0);
+void ExpectCount(Playtest& game, const std::string& name, const std::string& comparison, int count, double seconds = 0);
+void ExpectScene(Playtest& game, const std::string& name);
+void ExpectPanel(Playtest& game, const std::string& name);
+void ExpectText(Playtest& game, const std::string& text);
+void ExpectFit(Playtest& game);
