@@ -14,8 +14,8 @@ if(CCACHE)
 endif()
 
 # A fused multiply-add rounds differently, and the game's numbers are the unfused ones.
-# Table rows name only the fields they need.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Table rows name only the fields they need, and a loop may copy a vector of two floats.
+add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_link_options(-fuse-ld=lld)
