@@ -1,0 +1,33 @@
+// What the camp earned while the player was away. However it is closed it pays, once; a video doubles it.
+#pragma once
+
+#include <vector>
+
+#include "items/item.h"
+#include "ui/ui_save_memory_panel.h"
+
+class UI_RestResultElement;
+
+class UI_LoginBonusPanel final : public UI_SaveMemoryPanel {
+ public:
+  // Pine cones, gold cones and three items.
+  static constexpr int kCells = 5;
+
+  // `time` is the seconds away.
+  void Init(int time);
+  void OnClickAd();
+  void DestroySelf() override;
+
+  std::vector<Ref<UI_RestResultElement>> elements;
+  // Its width follows the number of rewards.
+  Ref<SceneObject> panel;
+
+ private:
+  void ShowRewards();
+  void AdCallback();
+
+  int pineCone = 0;
+  int goldCone = 0;
+  std::vector<Item> items;
+  bool rewardFlag = false;
+};
