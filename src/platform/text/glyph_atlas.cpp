@@ -4,7 +4,10 @@ namespace {
 constexpr Vec2Int kSize{1024, 1024};
 constexpr int kSolidSize = 4;
 constexpr int kGap = 2;
-constexpr float kOutlineEms = 0.115f;
+constexpr float kOutlineEms = 0.11f;
+// Even the bold Latin face is spindly inside an outline; the CJK face is heavy enough.
+constexpr float kExtraWeightEms = 0.018f;
+constexpr char32_t kFirstCjk = 0x2e80;
 
 int RasterSize(float pixels) {
   constexpr float kStretchAllowed = 1.12f;
@@ -12,6 +15,24 @@ int RasterSize(float pixels) {
     if (pixels <= static_cast<float>(size) * kStretchAllowed) return size;
   }
   return 90;
+}
+
+// Pushes the edge of every stroke outward, by fractions of a pixel too.
+GlyphBitmap Embolden(GlyphBitmap glyph, float pixels) {
+  for (; pixels > 0; pixels -= 1) {
+    const auto at = [&glyph](int x, int y) -> float {
+      return x >= 0 && y >= 0 && x < glyph.size.x && y < glyph.size.y ? glyph.coverage[y * glyph.size.x + x] : 0;
+    };
+    GlyphBitmap bold{glyph.size + 2, glyph.offset + Vec2Int{-1, 1}, {}};
+    for (int y = -1; y <= glyph.size.y; ++y) {
+      for (int x = -1; x <= glyph.size.x; ++x) {
+        const float beside = std::max({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1), at(x, y)});
+        bold.coverage.push_back(static_cast<std::uint8_t>(Lerp(at(x, y), beside, pixels)));
+      }
+    }
+    glyph = std::move(bold);
+  }
+  return glyph;
 }
 
 // The glyph grown on all sides by a round pen.
@@ -85,8 +106,9 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t character, float pixels) {
   const auto [entry, isNew] = glyphs_.try_emplace(key);
   std::optional<Glyph>& glyph = entry->second;
   if (isNew) {
-    const GlyphBitmap bitmap = Fonts::Rasterize(character, size);
+    GlyphBitmap bitmap = Fonts::Rasterize(character, size);
     if (!bitmap.coverage.empty()) {
+      if (character < kFirstCjk) bitmap = Embolden(bitmap, kExtraWeightEms * static_cast<float>(size));
       glyph = {Store(bitmap, size), Store(Thicken(bitmap, kOutlineEms * static_cast<float>(size)), size)};
     }
     if (full_) glyph.reset();
