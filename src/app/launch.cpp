@@ -1,10 +1,12 @@
 #include "app/launch.h"
 
+#include "core/shipped_assets.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/text/strings.h"
 
 std::unique_ptr<Engine> LaunchGame(LaunchOptions options) {
   auto engine = std::make_unique<Engine>(std::move(options));
+  CheckShippedAssets();
   SceneLoader::Load(0);
   return engine;
 }

@@ -25,8 +25,7 @@ Vec2Int SizeForDisplay() {
 
 std::optional<Key> KeyFor(SDL_Keycode code) {
   constexpr std::pair<SDL_Keycode, Key> kNamed[] = {{SDLK_AC_BACK, Key::Back}, {SDLK_KP_ENTER, Key::Enter},
-                                                    {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
-                                                    {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down}};
+                                                    {SDLK_KP_0, Key::Keypad0}, {SDLK_KP_1, Key::Keypad1}, {SDLK_KP_2, Key::Keypad2}};
   for (const auto& [named, key] : kNamed) {
     if (named == code) return key;
   }

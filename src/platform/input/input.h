@@ -9,7 +9,7 @@
 #include "platform/system/math.h"
 
 // Letters and digits are their lower-case character: KeyOf('q').
-enum class Key : int { Enter = '\r', Back = 27, Space = ' ', Left = 256, Right, Up, Down };
+enum class Key : int { Tab = '\t', Enter = '\r', Back = 27, Keypad0 = 256, Keypad1, Keypad2 };
 
 constexpr Key KeyOf(char character) { return static_cast<Key>(character); }
 
