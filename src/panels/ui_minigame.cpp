@@ -24,7 +24,9 @@ constexpr int kStandInLookEnd = 20;
 float DropOf(int column) { return column % 2 != 0 ? kOddColumnDrop : 0; }
 }  // namespace
 
-Vec2 UI_Minigame::GetBoardPosition(Vec2Int cell) { return kFirstCell + Vec2(cell) * kCellPitch - Vec2(0, DropOf(cell.x)); }
+Vec2 UI_Minigame::GetBoardPosition(Vec2Int cell) {
+  return kFirstCell + Vec2(cell) * kCellPitch - Vec2(0, DropOf(cell.x));
+}
 
 bool UI_Minigame::IsValidIndex(Vec2Int cell) {
   return cell.x >= 0 && cell.x < kColumns && cell.y >= 0 && cell.y < (cell.x % 2 != 0 ? kRows : kRows - 1);
@@ -32,7 +34,7 @@ bool UI_Minigame::IsValidIndex(Vec2Int cell) {
 
 void UI_Minigame::Init() {
   const int workers = std::min(PrefsStore::GetInt(PrefKeys::kWorkerCount, 1), kKinds);
-  for (int slot = 0; slot < workers; ++slot) lookIDs.push_back(PrefsStore::GetInt(PrefKeys::WorkerLook(slot)));
+  for (int slot = 0; slot < workers; ++slot) lookIDs.push_back(PrefsStore::GetInt(PrefKeys::kWorkerLook(slot)));
   while (lookIDs.size() < kKinds) {
     const int look = Random::Range(1, kStandInLookEnd);
     if (std::ranges::count(lookIDs, look) == 0) lookIDs.push_back(look);
