@@ -54,6 +54,8 @@ class BuildingObject : public WorldObject {
   int Level() const { return level; }
   BuildingObjectType BuildingType() const { return buildingType; }
   bool IsBuildEnd() const { return isBuildEnd; }
+  // Whether it would fit where the guide holds it now.
+  bool IsPlacable() const { return placable; }
   // Lifted for a move. It is still in the save, at its old cells, but takes no guests.
   bool IsBeingMoved() const { return stage_ == Stage::Moving; }
 

@@ -23,6 +23,8 @@ inline constexpr std::string_view kIntroDone = "intro";
 inline constexpr std::string_view kTutorialProgress = "tutoprg";
 inline constexpr std::string_view kTutorialEnded = "tutoend";
 inline constexpr std::string_view kWorldIsNew = "wo_first";
+// By PlacableObjectID.
+inline constexpr Family kBuildObjectiveClaimed{"quest_mini"};
 
 inline constexpr std::string_view kCampName = "camp_name";
 inline constexpr std::string_view kCampLevel = "cp_lv";

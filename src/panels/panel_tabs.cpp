@@ -7,7 +7,7 @@
 
 bool PanelTabs::Select(int tabIndex) {
   if (tabIndex == currentSelectedTab) return false;
-  if (currentSelectedTab != kNone) PlayUISound(&SoundManager::sfx_UI_Tap);
+  if (currentSelectedTab != kNone && !silent) PlayUISound(&SoundManager::sfx_UI_Tap);
   currentSelectedTab = tabIndex;
   for (const auto& [index, header] : headers) header->sprite = ResourceLoader::instance->uiTab[index == tabIndex];
   return true;

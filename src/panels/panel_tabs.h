@@ -19,6 +19,7 @@ class PanelTabs {
 
   // By tab index. A template leaves out the tabs that it does not offer.
   std::map<int, Ref<Image>> headers;
+  bool silent = false;
 
  private:
   int currentSelectedTab = kNone;

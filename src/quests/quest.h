@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/scene/ref.h"
+#include "platform/scene/event.h"
 
 class Quest : public Tracked {
  public:
@@ -32,6 +32,8 @@ class Quest : public Tracked {
   int progressMax = 0;
 
  protected:
+  void SetCounts(int progress, int target);
+  void CountEvery(Event<int>& event);
   // Adds to the progress up to the target, lights the quest badge there, and stores the record.
   void Count(int amount);
 

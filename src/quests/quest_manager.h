@@ -15,6 +15,9 @@ enum class NatureObjectType;
 
 class QuestManager final : public SceneComponent {
  public:
+  static constexpr int kAchievementCount = 11;
+  // Stands in the list when every line has ended, and can never be finished.
+  static constexpr int kPlaceholderQuest = -1;
   static inline Ref<QuestManager> instance;
 
   void OnCreate() override { instance = this; }
@@ -72,4 +75,14 @@ class QuestManager final : public SceneComponent {
   Event<int> onSkin;
   Event<int> onDonation;
   Event<int> onAdWatch;
+
+ private:
+  void QuestProgressCheckFor_Version_1_3_2() const;
+  void LoadQuests();
+  void LoadAchievements();
+  void AddNewQuest();
+  void CheckNewQuestAndAdd();
+  void OpenQuest(int questId);
+  void AdvanceLine(int finishedId);
+  void SortQuestList();
 };

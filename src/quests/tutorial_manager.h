@@ -2,7 +2,14 @@
 // one thing to tap. It exists in the main camp until the tutorial has ended, and never again after that.
 #pragma once
 
-#include "platform/scene/scene_component.h"
+#include <optional>
+#include <string>
+
+#include "items/item.h"
+#include "platform/scene/scene_object.h"
+#include "ui/bubble_event.h"
+
+enum class BuildingObjectType;
 
 class TutorialManager final : public SceneComponent {
  public:
@@ -17,7 +24,11 @@ class TutorialManager final : public SceneComponent {
   }
 
   void OnCreate() override;
+  void OnFrame() override;
+  void OnRemove() override;
   void StartTutorial();
+  // Does what the step asked for and goes on to the next.
+  void OnClickTutorialClicker();
 
   // What the rest of the game reports. At a step that is not waiting for it, each does nothing.
   void OnTreeCollectSuccess();
@@ -29,5 +40,38 @@ class TutorialManager final : public SceneComponent {
   void OnHideBuild();
 
   bool isDontDestroy = false;
+  // A TutorialStep.
   int tutorialProgress = 0;
+  // The invisible button that is laid over whatever the step wants tapped.
+  Ref<SceneObject> tutorialClicker;
+  // The bubbles' parent on the map. It follows the chief as far as the view reaches.
+  Ref<SceneObject> speaker;
+
+ private:
+  bool JumpTutorial();
+  void LoadTutorialText(const std::optional<std::string>& msg, const BubbleEvent& endEvent);
+  void ExplainStep();
+  void LoadNextTutorialAction() { LoadTutorialAction(tutorialProgress); }
+  void LoadTutorialAction(int progress);
+  void CompleteCurrentTutorial();
+  void SaveTutorialProgress() const;
+  void EndTutorial();
+  void TutorialOnGetItem(Item item);
+  void OnBuildSuccess(BuildingObjectType bt);
+  Routine ItemCatchChecker();
+  void ClearScreen();
+
+  void FollowChief() const;
+  void PlaceClicker();
+  void GuideThroughPanel();
+  void GuidePlacement() const;
+  void PointAt(const SceneObject* target, bool isSwipeType = false) const;
+  Vec2 CanvasPosition(const SceneObject& object) const;
+
+  // The quest of the step has been claimed.
+  bool clearFirst = false;
+  bool clearSecond = false;
+  bool firstCraft = true;
+  // The paw shows the way through the panel that the step opened.
+  bool isWaitingPanel = false;
 };

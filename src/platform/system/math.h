@@ -59,6 +59,10 @@ constexpr int Saturate(std::int64_t value) {
 constexpr int SaturatingAdd(int a, int b) { return Saturate(std::int64_t{a} + b); }
 constexpr int SaturatingSub(int a, int b) { return Saturate(std::int64_t{a} - b); }
 constexpr int SaturatingMul(int a, int b) { return Saturate(std::int64_t{a} * b); }
+// The value doubled that many times.
+constexpr int SaturatingDoubled(int value, int times) {
+  return Saturate(value * (std::int64_t{1} << Clamp(times, 0, 31)));
+}
 
 // Cuts toward zero and stops at the 32-bit limits; not-a-number gives 0.
 constexpr int Truncate(float value) {

@@ -1,0 +1,54 @@
+// The quest panel and its rows.
+#include "content/templates/kit/kit.h"
+#include "core/text_manager.h"
+#include "panels/ui_quest_element.h"
+#include "panels/ui_quest_panel.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr Vec2 kRowSize{600, 104};
+
+// The rows of "quest/panel".
+enum class Words { Title, Quests, Achievements, BuildObjectives, Claim };
+
+std::string TextOf(Words words) { return TextManager::instance().GetUIText("quest/panel", static_cast<int>(words)); }
+
+void BuildPanel(SceneObject& root) {
+  auto& panel = root.Add<UI_QuestPanel>();
+  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), TextOf(Words::Title), {668, 790}, {0, -45}).body;
+
+  std::vector<kit::Tab> tabs = {{HANDLER(panel, OnClickTab, 0), TextOf(Words::Quests), "Icon/Quest"},
+                                {HANDLER(panel, OnClickTab, 1), TextOf(Words::Achievements), "Icon/Achievement"}};
+  if (World::instance->worldType != World::WorldType::Main) {
+    tabs.push_back({HANDLER(panel, OnClickTab, 2), TextOf(Words::BuildObjectives), "Icon/Build"});
+  }
+  int index = 0;
+  for (const Ref<Image>& header : kit::Tabs(body, tabs, {0, 254}, kRowSize.x)) panel.tabs.headers[index++] = header;
+  panel.tabs.silent = true;
+
+  panel.content = kit::List(body, {0, -97.5f}, {kRowSize.x, 617}).content;
+}
+
+template <class Row>
+void BuildRow(SceneObject& root) {
+  auto& row = root.Add<Row>();
+  root.size = kRowSize;
+  kit::Cell(root, {}, kRowSize);
+  row.txt_Explain = &kit::Label(root, "", {-102, 18}, {364, 56}, 24, Align::Left);
+  row.img_Gauge = &kit::Gauge(root, {-102, -27}, {368, 30});
+  row.txt_Progress = &kit::Label(root, "", {-102, -27}, {340, 28}, 20);
+
+  const kit::ButtonParts claim = kit::BlankButton(root, HANDLER(row, OnClickFinish), {192, 0}, {196, 86});
+  row.img_Button = &claim.face;
+  kit::Label(claim.root, TextOf(Words::Claim), {0, 22}, {164, 28}, 22);
+  const kit::Amount reward = kit::IconAmount(claim.root, "", "", {0, -10}, 26);
+  row.img_Cone = &reward.icon;
+  row.txt_Reward = &reward.text;
+}
+
+const TemplateRegistration kPanel("UI/Quest", BuildPanel);
+const TemplateRegistration kQuestRow("UI/QuestElement", BuildRow<UI_QuestElement>);
+const TemplateRegistration kBuildObjectiveRow("UI/QuestElement_MiniCamp", BuildRow<UI_QuestElement_MiniCamp>);
+
+}  // namespace

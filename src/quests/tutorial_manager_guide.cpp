@@ -1,0 +1,98 @@
+// Keeping the bubble in view, and the paw on the very thing to tap, whatever the shape of the screen.
+#include "buildings/building_object.h"
+#include "characters/worker.h"
+#include "characters/worker_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_modifiers.h"
+#include "platform/scene/object_template.h"
+#include "quests/tutorial_manager.h"
+#include "quests/tutorial_pointer.h"
+#include "quests/tutorial_steps.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_save_memory_panel.h"
+
+using namespace TutorialStep;
+
+namespace {
+
+// What a page of a bubble covers around the speaker's feet, in cells, with room for the top bar above it.
+constexpr Rect kBubbleReach{{-5.6f, 1}, {5.6f, 12}};
+constexpr Vec2 kSmallestClicker{120, 120};
+
+struct PanelControl {
+  int step;
+  std::string_view panel;
+  std::string_view control;
+};
+
+constexpr PanelControl kPanelControls[] = {
+    {SelectCentre, "Quest", "OnClickFinish"}, {Craft, "WorkShop", "OnClickCraft"},
+    {Feed, "Worker", "OnClickEat"},           {Feed, "ItemSelect", "OnClickSlot/0"},
+    {SecondQuest, "Quest", "OnClickFinish"},  {Build, "Build_Main", "OnClickBuild"},
+};
+
+SceneObject* OpenPanel() {
+  SceneObject* object = UIManager::instance->currentPanelObject;
+  const UI_SaveMemoryPanel* panel = object ? object->Get<UI_SaveMemoryPanel>() : nullptr;
+  return panel && !panel->IsClosing() ? object : nullptr;
+}
+
+}  // namespace
+
+void TutorialManager::OnFrame() {
+  if (instance != this) return;
+  FollowChief();
+  if (tutorialClicker->IsActive()) PlaceClicker();
+  if (isWaitingPanel) GuideThroughPanel();
+}
+
+void TutorialManager::FollowChief() const {
+  const Rect view = Camera::main->View();
+  const Vec2 chief = WorkerManager::instance->Ceo()->Object().Position();
+  speaker->SetPosition(Vec2(Clamp(chief.x, view.min.x - kBubbleReach.min.x, view.max.x - kBubbleReach.max.x),
+                            Clamp(chief.y, view.min.y - kBubbleReach.min.y, view.max.y - kBubbleReach.max.y)));
+}
+
+Vec2 TutorialManager::CanvasPosition(const SceneObject& object) const {
+  return Object().WorldTransform().Inverse().Point(object.WorldRect().Centre());
+}
+
+void TutorialManager::PointAt(const SceneObject* target, bool isSwipeType) const {
+  if (target) {
+    TutorialPointer_UI::instance->SetActive(CanvasPosition(*target), isSwipeType);
+  } else {
+    TutorialPointer_UI::instance->Hide();
+  }
+}
+
+void TutorialManager::PlaceClicker() {
+  const TutorialStepRow& row = TutorialRow(tutorialProgress);
+  const SceneObject* control = row.control ? &(UIManager::instance->groups.*row.control)->Object() : nullptr;
+  tutorialClicker->localPosition = ToVec3(control ? CanvasPosition(*control) : *row.at);
+  // It covers the whole control, so that no tap can reach that instead.
+  tutorialClicker->size = control ? glm::max(kSmallestClicker, control->RectSize() * 1.3f) : kSmallestClicker;
+  PointAt(tutorialClicker);
+}
+
+void TutorialManager::GuideThroughPanel() {
+  const SceneObject* panel = OpenPanel();
+  if (!panel) return tutorialProgress == Build ? GuidePlacement() : PointAt(nullptr);
+
+  const bool claimed =
+      (tutorialProgress == SelectCentre && clearFirst) || (tutorialProgress == SecondQuest && clearSecond);
+  for (const PanelControl& wanted : kPanelControls) {
+    if (claimed || wanted.step != tutorialProgress || wanted.panel != TemplateName(*panel)) continue;
+    return PointAt(panel->Find(wanted.control));
+  }
+  // It has done its part, or the player has strayed into it.
+  isDontDestroy = false;
+  PointAt(panel->Find("DestroySelf"));
+}
+
+void TutorialManager::GuidePlacement() const {
+  const BuildingObject* tent = UIManager::instance->currentBuildTarget;
+  // Without one the placement was given up or refused, and starts over at the build button.
+  if (!tent) return PointAt(&UIManager::instance->groups.build->Object());
+  if (!tent->IsPlacable()) return PointAt(&tent->Object(), true);
+  PointAt(tent->Object().Find("OnClickButton/true"));
+}
