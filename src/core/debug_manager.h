@@ -2,6 +2,8 @@
 // with --debug.
 #pragma once
 
+#include <string_view>
+
 #include "platform/scene/scene_component.h"
 
 class DebugManager final : public SceneComponent {
@@ -33,6 +35,8 @@ class DebugManager final : public SceneComponent {
 
   Ref<SceneObject> debugPanel;
   Ref<SceneObject> nightOverlay;
+  // The resource path of one cell of the grid overlay, and where the cells go.
+  std::string_view template_Gizmo;
   Ref<SceneObject> gizmoParent;
 
  private:

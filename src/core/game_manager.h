@@ -56,6 +56,5 @@ class GameManager final : public SceneComponent {
   RoutineHandle gameRoutine;
   bool debugDisabled = false;
   bool m_isPaused = false;
-  bool started_ = false;
   int spanFromLast = 0;
 };

@@ -6,9 +6,7 @@
 #include <string>
 
 #include "core/player_research.h"
-#include "platform/scene/ref.h"
 
-class BoostCouponManager;
 class Item;
 class ItemBundle;
 class Worker;
@@ -118,7 +116,7 @@ class PlayerData : public PlayerResearch {
     ExpBoost,
     GuestBoost
   };
-  static int Count(Counter counter);
+  static int Count(Counter counter) { return counters_[static_cast<int>(counter)]; }
   static void SetCount(Counter counter, int value);
   static void AddCount(Counter counter, int amount);
 
@@ -169,6 +167,7 @@ class PlayerData : public PlayerResearch {
   static void LoadBuildingRegion();
   static void LoadSkinRegion();
   static void LoadMuseumRegion();
+  static void LoadCounters(Counter first, Counter last);
   static void LoadCleanRegion();
   static void LoadRestRegion();
   static void LoadCouponRegion();
@@ -187,5 +186,6 @@ class PlayerData : public PlayerResearch {
   static inline int consumeRemainPCone = 0, consumeRemainGCone = 0, consumeRemainDCone = 0;
   static inline std::array<CollectType, collectionCount> currentCollectState{};
   static inline std::array<CollectType, specialCollectionCount> currentSpecialCollectState{};
-  static inline Ref<BoostCouponManager> boostCouponManager;
+  // By Counter.
+  static inline std::array<int, static_cast<int>(Counter::GuestBoost) + 1> counters_{};
 };

@@ -20,3 +20,5 @@ enum class ResearchKind {
 
 inline constexpr int kResearchKindCount = 14;
 inline constexpr int kMaxResearchLevel = 10;
+// Progress is counted in percent.
+inline constexpr int kResearchComplete = 100;

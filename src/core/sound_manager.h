@@ -53,8 +53,7 @@ class SoundManager final : public SceneComponent {
   Clip sfx_Warning{}, sfx_LevelUp{}, sfx_BuildingLvUp{};
 
  private:
-  // The source that took the clip; null while effects are off.
-  AudioSource* PlayInTurn(Pool& pool, Clip clip);
+  void PlayInTurn(Pool& pool, Clip clip);
   Routine ItemTimerRoutine();
 
   bool bgmIsOn = true;

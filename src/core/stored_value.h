@@ -1,4 +1,4 @@
-// Reading numbers from a save that may have been damaged or edited.
+// Numbers in the save, which may have been damaged or edited since they were written.
 #pragma once
 
 #include <limits>
@@ -8,3 +8,6 @@
 int ReadIntInRange(std::string_view key, int fallback, int low, int high);
 // A count or an amount: 0 when missing, and never negative.
 inline int ReadCount(std::string_view key) { return ReadIntInRange(key, 0, 0, std::numeric_limits<int>::max()); }
+
+// Writes a value that matters, and flushes the store.
+void WriteNow(std::string_view key, int value);

@@ -2,7 +2,6 @@
 // the object it fits.
 #pragma once
 
-#include "platform/scene/event.h"
 #include "platform/scene/scene_component.h"
 #include "platform/system/math.h"
 #include "platform/system/screen.h"
@@ -16,10 +15,9 @@ class FlexibleCameraResizer final : public SceneComponent {
 
   Vec2 TargetResolution{720, 1280};
   float StandardSize = 16;
-  // A resize has multiplied the camera's size by this much, so that the zoom stays as it was.
-  Event<float> onRefit;
 
  private:
+  // Keeps the zoom that the player chose.
   void Refit();
 
   float applied_ = 0;

@@ -38,4 +38,6 @@ struct SceneRegistration {
   SceneRegistration(std::string name, int index, std::function<void()> build) {
     SceneLoader::Register(std::move(name), index, std::move(build));
   }
+  // For a family: the function registers a scene for each row of its table.
+  explicit SceneRegistration(void (*registerFamily)()) { registerFamily(); }
 };

@@ -1,0 +1,172 @@
+#include "core/game_manager.h"
+
+#include "ads/ad_system.h"
+#include "buildings/building_manager.h"
+#include "characters/guest_manager.h"
+#include "characters/worker_manager.h"
+#include "core/debug_manager.h"
+#include "core/player_data.h"
+#include "core/pref_keys.h"
+#include "core/sound_manager.h"
+#include "core/stored_clock.h"
+#include "core/time_manager.h"
+#include "items/donation_manager.h"
+#include "items/jewelry_manager.h"
+#include "items/research_data.h"
+#include "platform/input/input.h"
+#include "platform/routines/waits.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/scene/scene_object.h"
+#include "platform/storage/prefs_store.h"
+#include "platform/system/application.h"
+#include "platform/system/screen.h"
+#include "quests/quest_manager.h"
+#include "quests/tutorial_manager.h"
+#include "ui/ui_manager.h"
+#include "world/a_star_path_finder.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr StoredClock kLastSeen(PrefKeys::kGlobalClock);
+constexpr int kLeastTripReward = 5;
+constexpr int kLeastSecondsAway = 3600;
+// World-seconds between attempts to bring in a guest.
+constexpr float kMainCampArrivalInterval = 10;
+constexpr float kSideCampArrivalInterval = 15;
+
+const OnLaunch kReset([] { GameManager::globalPreventDouble = false; });
+
+bool InMainCamp() { return World::instance->worldType == World::WorldType::Main; }
+
+Routine ArrivalsEvery(float worldSeconds) {
+  for (;;) {
+    co_await WaitForWorldTime(worldSeconds);
+    GuestManager::instance->TryEnterGuest();
+  }
+}
+
+}  // namespace
+
+void GameManager::OnBegin() {
+  if (globalPreventDouble) return;
+  globalPreventDouble = true;
+
+  Screen::KeepAwake();
+  LoadTime();
+  AdSystem::Init();
+  ResearchData::instance->Init();
+  JewelryManager::instance->Init();
+  DonationManager::instance->Init();
+  PlayerData::LoadData();
+  AStarPathFinder::LoadWorldData();
+  UIManager::instance->Init();
+  TimeManager::instance->Init();
+  QuestManager::instance->Init();
+  if (!TutorialManager::isTutorialEnd()) TutorialManager::instance->StartTutorial();
+  InitDebug();
+  StartRoutine(AndroidBackButtonRoutine());
+  if (InMainCamp()) {
+    PrefsStore::SetString(PrefKeys::kTripCamp, World::NameOf(World::WorldType::Main));
+    CheckBusinessTripReward();
+    if (isActiveLoginBonus) CheckLoginBonus();
+  }
+  UIManager::instance->UpdateTopUISkin();
+}
+
+void GameManager::OnAppPause(bool pause) {
+  if (pause) {
+    m_isPaused = true;
+    SaveTime();
+  } else if (m_isPaused) {
+    m_isPaused = false;
+    LoadTime();
+    WorkerManager::instance->ApplicationPause();
+    if (isActiveLoginBonus) CheckLoginBonus();
+  }
+}
+
+void GameManager::OnAppQuit() { SaveTime(); }
+
+void GameManager::ChangeMap(std::string_view name) {
+  globalPreventDouble = false;
+  SceneLoader::Load("sc" + std::string(name));
+}
+
+void GameManager::CheckBusinessTripReward() {
+  if (PrefsStore::GetInt(PrefKeys::kTripReward) >= kLeastTripReward) UIManager::instance->ShowBusinessTripResult();
+}
+
+void GameManager::CheckLoginBonus() {
+  if (isActiveLoginBonusObject || PrefsStore::GetInt(PrefKeys::kCampYield) <= 0) return;
+  if (spanFromLast >= kLeastSecondsAway) UIManager::instance->ShowLoginBonus(spanFromLast);
+}
+
+void GameManager::OnDayTime() {
+  SaveTime();
+  SoundManager::instance->OnDay();
+  PlayerData::ResetReputation();
+  gameRoutine.Restart(*this, DayTimeRoutine());
+  BuildingManager::instance->OpenAllTentIfGuestRegistered();
+}
+
+void GameManager::OnEvening() {
+  SoundManager::instance->OnNight();
+  gameRoutine.Restart(*this, EveningRoutine());
+}
+
+void GameManager::OnNight() {
+  gameRoutine.Restart(*this, NightRoutine());
+  BuildingManager::instance->CloseAllTent();
+}
+
+void GameManager::OnMiniCamp() {
+  SoundManager::instance->OnDay();
+  gameRoutine.Restart(*this, MiniCampRoutine());
+}
+
+Routine GameManager::DayTimeRoutine() {
+  GuestManager::instance->MorningCall();
+  co_await ArrivalsEvery(kMainCampArrivalInterval);
+}
+
+Routine GameManager::EveningRoutine() {
+  GuestManager::instance->EveningCall();
+  co_await NextFrame();
+}
+
+Routine GameManager::NightRoutine() {
+  GuestManager::instance->NightCall();
+  co_await NextFrame();
+}
+
+Routine GameManager::MiniCampRoutine() { return ArrivalsEvery(kSideCampArrivalInterval); }
+
+Routine GameManager::AndroidBackButtonRoutine() {
+  for (;;) {
+    co_await NextFrame();
+    if (Input::KeyDown(Key::Back) && !UIManager::instance->currentPanelObject) UIManager::instance->GameClosePanel();
+  }
+}
+
+void GameManager::InitDebug() {
+  debugDisabled = !DebugManager::instance;
+  SetActiveDebugMode(PrefsStore::GetInt(PrefKeys::kDebug, 1) == 1);
+}
+
+void GameManager::SetActiveDebugMode(bool isActive) {
+  // The panel's own exit button destroys it for the rest of the scene.
+  if (!debugDisabled && DebugManager::instance->debugPanel) DebugManager::instance->debugPanel->SetActive(isActive);
+}
+
+void GameManager::SaveTime() {
+  kLastSeen.Save();
+  if (InMainCamp()) PrefsStore::SetInt(PrefKeys::kCampYield, BuildingManager::instance->GetTotalYield());
+}
+
+void GameManager::LoadTime() { spanFromLast = kLastSeen.ElapsedSeconds(); }
+
+int GameManager::GetTimeSpanFromLast() {
+  spanFromLast = std::max(spanFromLast, 0);
+  return spanFromLast;
+}

@@ -1,0 +1,59 @@
+#include "core/language.h"
+
+#include "core/pref_keys.h"
+#include "platform/storage/prefs_store.h"
+#include "platform/system/application.h"
+#include "platform/system/log.h"
+
+namespace {
+
+constexpr std::string_view kNames[kLanguageCount] = {
+    "English", "Korean",     "Japanese", "ChineseSimplified", "ChineseTraditional", "French",     "German",
+    "Italian", "Portuguese", "Russian",  "Spanish",           "Vietnamese",         "Indonesian",
+};
+
+struct LocaleRow {
+  std::string_view start;
+  Language language;
+};
+
+// Chinese with neither a script nor a region says nothing about how it is written, so it is not listed.
+constexpr LocaleRow kLocales[] = {
+    {"ko", Language::Korean},
+    {"ja", Language::Japanese},
+    {"zh_Hans", Language::ChineseSimplified},
+    {"zh_CN", Language::ChineseSimplified},
+    {"zh_SG", Language::ChineseSimplified},
+    {"zh_Hant", Language::ChineseTraditional},
+    {"zh_TW", Language::ChineseTraditional},
+    {"zh_HK", Language::ChineseTraditional},
+    {"zh_MO", Language::ChineseTraditional},
+    {"fr", Language::French},
+    {"de", Language::German},
+    {"it", Language::Italian},
+    {"pt", Language::Portuguese},
+    {"ru", Language::Russian},
+    {"es", Language::Spanish},
+    {"vi", Language::Vietnamese},
+    {"id", Language::Indonesian},
+};
+
+}  // namespace
+
+std::string_view LanguageName(Language language) { return kNames[static_cast<int>(language)]; }
+
+Language LanguageOfLocale(std::string_view locale) {
+  for (const auto& [start, language] : kLocales) {
+    if (!locale.starts_with(start)) continue;
+    if (locale.size() == start.size() || locale[start.size()] == '_') return language;
+  }
+  return Language::English;
+}
+
+Language ChosenLanguage() {
+  constexpr int kNone = static_cast<int>(Language::None);
+  const int stored = PrefsStore::GetInt(PrefKeys::kLanguage, kNone);
+  if (stored >= 0 && stored < kLanguageCount) return static_cast<Language>(stored);
+  if (stored != kNone) Log::Warning("The save's language {} does not exist; following the system", stored);
+  return LanguageOfLocale(Application::SystemLocale());
+}

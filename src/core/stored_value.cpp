@@ -1,0 +1,17 @@
+#include "core/stored_value.h"
+
+#include "platform/storage/prefs_store.h"
+#include "platform/system/log.h"
+#include "platform/system/math.h"
+
+int ReadIntInRange(std::string_view key, int fallback, int low, int high) {
+  const int stored = PrefsStore::GetInt(key, fallback);
+  const int value = Clamp(stored, low, high);
+  if (value != stored) Log::Warning("The save's \"{}\" is {}, which cannot be; using {}", key, stored, value);
+  return value;
+}
+
+void WriteNow(std::string_view key, int value) {
+  PrefsStore::SetInt(key, value);
+  PrefsStore::Flush();
+}
