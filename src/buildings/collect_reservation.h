@@ -23,12 +23,15 @@ class CollectReservation final : public SceneComponent {
   void OnClickTarget(Collectable* target);
   // True when the target was queued, even if it stays because work on it has begun.
   bool RemoveTarget(Collectable* target);
+  // Null stands for a target that is gone.
   void CollectEndOrCancel(Collectable* target);
   // Starts the head after the delay, or follows up with an auto-collect coupon. True when something was started.
   bool LetsGoNext(float timeDelay);
   // Frees every target and forgets the worker.
   void Clear();
   Collectable* Head() const;
+  // Whether the worker's running job is the collecting of the head.
+  bool IsHeadStarted() const { return headStarted_; }
 
   void ShowReservation();
   void HideReservation();
@@ -48,4 +51,15 @@ class CollectReservation final : public SceneComponent {
   bool isShowing = false;
   bool isCancelActive = false;
   Ref<SceneObject> btn_Cancel;
+
+ private:
+  bool Drop(Collectable* target);
+  bool FollowUp();
+  void Redraw();
+  Routine NextCollectDelay(float timeDelay);
+
+  // The model for an automatic follow-up.
+  Ref<Collectable> lastCollectable;
+  RoutineHandle starting_;
+  bool headStarted_ = false;
 };

@@ -2,7 +2,6 @@
 // owner destroys it.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "characters/character_types.h"
@@ -51,6 +50,7 @@ class CharacterObject : public SceneComponent {
   bool isShowing = true;
 
  private:
-  std::optional<std::vector<Vec2>> FindRoute(Vec2 dest) const;
+  // Empty when the grid offers no way.
+  std::vector<Vec2> FindRoute(Vec2 dest) const;
   float StepThisFrame() const;
 };

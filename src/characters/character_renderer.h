@@ -24,10 +24,12 @@ class CharacterRenderer final : public SceneComponent {
     std::array<Vec3, 3> positions;
   };
 
-  void OnCreate() override;
+  void OnCreate() override { Assemble(); }
   void OnFrame() override;
   void OnRemove() override { EndFishing(); }
 
+  // Finds the parts and dresses them. The template calls it too, so a look can be posed inside another template.
+  void Assemble();
   void SetDirection(AnimationDirection direction);
   // With the normal face the look blinks and pulls the face that suits its pose.
   void SetFace(int face);
@@ -89,14 +91,15 @@ class CharacterRenderer final : public SceneComponent {
   void SetPose(AnimationStateType pose);
   void SetMirrored(bool mirrored);
   void OrientView();
+  void PlaceJoints();
   void DressParts();
   int Expression() const;
   void ShowFace(int face);
-  Routine EatRoutine(const Sprite* food);
+  Routine EatRoutine();
   Routine FishingLineRoutine(Vec3 water);
 
   RoutineHandle eating_;
   double nextBlink_ = 0;
-  int shownFace_ = CharacterFace::kNormal;
+  int shownFace_ = -1;
   bool tired_ = false;
 };

@@ -18,6 +18,8 @@ class Worker final : public CharacterObject {
  public:
   static constexpr int kMaxStrength = 100;
   static constexpr int kMaxOtherStat = 50;
+  // What the save holds for a slot without a worker.
+  static constexpr std::string_view kNoRecord = "none";
   // The seeds of SetRandomStat.
   static constexpr int kLuckySeed = -1;
   static constexpr int kNormalSeed = 1;
@@ -27,6 +29,8 @@ class Worker final : public CharacterObject {
   void DestroySelf();
   std::string Name() const;
   void SetName(int type, int indexInList);
+  // How many names a NameType has.
+  static int NameCount(int type);
   bool HasCeoName() const { return nameType == NameType::kDefault && nameIndex == 0; }
   void SetLookID(int id) override;
   void SetBaseLookID(int id);
@@ -86,6 +90,7 @@ class Worker final : public CharacterObject {
   std::string StatToString() const;
   std::array<std::string, 2> StatToStringSplit() const;
   std::string StatExplainString() const;
+  static std::string LevelText(int level);
   std::string ExpToString() const;
   float ExpRate() const;
 
@@ -116,8 +121,10 @@ class Worker final : public CharacterObject {
   bool stopautogatherflag = false;
 
  private:
+  void ClampName();
   void ClampStats();
   void RaiseStat(int& stat);
+  std::string StatLines(int first, int last) const;
   void AddOfflineEnergy();
   void ShowEnergy();
   void ShowTiredness();

@@ -98,4 +98,18 @@ class WorkerManager final : public SceneComponent {
   int progressValue = 0;
   Ref<Text> txt_ResearchProgress;
   Ref<Image> img_ResearchGauge;
+
+ private:
+  void Enrol(Worker& worker);
+  CollectReservation& QueueOf(const Worker& worker) const;
+  bool HasTool(const std::optional<Item>& tool) const { return !tool || CheckAvailability(*tool, true); }
+  bool PayForBuild(const BuildRecipe& recipe) const;
+  // Replaces whatever the worker is doing, and gives true. A worker is only fired after its job has been stopped, so a
+  // job may use its worker after a wait without asking whether it is still there.
+  bool StartJob(Worker& worker, Routine job, WorkerState state = WorkerState::Work);
+  void ShowResearchProgress();
+  Routine EnergyRegenRoutine(Ref<Worker> worker);
+  Routine CollectRoutine(Ref<Worker> worker, CollectRecipe recipe);
+  Routine FishingRoutine(Ref<Worker> worker, Vec2 spot);
+  Routine ResearchRoutine(Ref<Worker> worker, ResearchRecipe recipe);
 };

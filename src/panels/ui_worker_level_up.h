@@ -2,29 +2,16 @@
 // template "UI/WorkerLevelUp" is one, ready to be made under a canvas.
 #pragma once
 
-#include "platform/scene/scene_component.h"
+#include "ui/celebration_overlay.h"
 
-class Image;
 class Text;
 class Worker;
 
-class UI_WorkerLevelUp final : public SceneComponent {
+class UI_WorkerLevelUp final : public CelebrationOverlay {
  public:
   void Show(const Worker* worker);
-  void OnClickBg();
 
-  Ref<SceneObject> frame;
-  Ref<SceneObject> bgEffect;
-  Ref<Image> bgBlack;
   Ref<Image> workerHead;
-  Ref<SceneObject> blocker;
   Ref<Text> txt_Title;
   Ref<Text> txt_Level;
-  bool canExit = false;
-
- private:
-  void StopTweens();
-  Routine ShowRoutine();
-
-  RoutineHandle showing_;
 };

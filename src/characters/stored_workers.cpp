@@ -1,0 +1,38 @@
+#include "characters/stored_workers.h"
+
+#include "characters/worker.h"
+#include "core/player_data.h"
+#include "core/pref_keys.h"
+#include "core/resource_loader.h"
+#include "core/stored_value.h"
+#include "platform/storage/prefs_store.h"
+#include "platform/system/log.h"
+
+namespace StoredWorkers {
+
+int Count() { return ReadIntInRange(PrefKeys::kWorkerCount, 1, 1, PlayerData::kMaxWorkers); }
+
+int TripSlot() { return ReadIntInRange(PrefKeys::kTripWorker, 0, 0, PlayerData::kMaxWorkers - 1); }
+
+Worker& Load(int slot) {
+  constexpr int kSameAsWorn = -1;
+  // The special looks were once numbered from here.
+  constexpr int kOldFirstSpecialLook = 20;
+
+  const int base = PrefsStore::GetInt(PrefKeys::kWorkerBaseLook(slot), kSameAsWorn);
+  int worn = PrefsStore::GetInt(PrefKeys::kWorkerLook(slot));
+  if (worn != base && worn >= kOldFirstSpecialLook && worn < PlayerData::kFirstSpecialLook) {
+    worn += PlayerData::kFirstSpecialLook - kOldFirstSpecialLook;
+  }
+  Worker& worker = *ResourceLoader::instance->LoadWorkerObject();
+  worker.index = slot;
+  worker.baseLookID = base == kSameAsWorn ? worn : base;
+  worker.SetLookID(worn);
+  if (!worker.LoadFromString(PrefsStore::GetString(PrefKeys::kWorkerRecord(slot)))) {
+    Log::Warning("worker {} has no readable record and starts anew", slot);
+    if (slot != 0) worker.SetName(NameType::kRandom, slot);
+  }
+  return worker;
+}
+
+}  // namespace StoredWorkers

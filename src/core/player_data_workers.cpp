@@ -1,0 +1,81 @@
+// The camp's worker places, and the loading and saving of its workers.
+#include "characters/stored_workers.h"
+#include "characters/worker.h"
+#include "characters/worker_manager.h"
+#include "core/player_data.h"
+#include "core/pref_keys.h"
+#include "core/stored_value.h"
+#include "platform/storage/prefs_store.h"
+#include "platform/system/log.h"
+#include "world/world.h"
+
+namespace {
+constexpr int kLevelOfSecondPlace = 3;
+
+bool OnMainCamp() { return World::instance->worldType == World::WorldType::Main; }
+
+void SaveWorkerCount() { PrefsStore::SetInt(PrefKeys::kWorkerCount, WorkerManager::instance->WorkerCount()); }
+
+void SaveWorkersFrom(int firstSlot) {
+  const WorkerManager& roster = *WorkerManager::instance;
+  for (int slot = firstSlot; slot < roster.WorkerCount(); ++slot) PlayerData::SaveWorker(*roster.GetWorkerInfo(slot));
+}
+}  // namespace
+
+void PlayerData::SetWorkerSlotByPurchase(int value) {
+  workerSlotByPurchase = value;
+  PrefsStore::SetInt(PrefKeys::kWorkerSlotsBought, value);
+  PrefsStore::Flush();
+}
+
+void PlayerData::LoadWorkerRegion() {
+  WorkerManager& roster = *WorkerManager::instance;
+  const int levelPlaces = level < kLevelOfSecondPlace ? 1 : 2;
+  workerSlot = levelPlaces;
+  if (!OnMainCamp()) {
+    roster.Recruit(&StoredWorkers::Load(StoredWorkers::TripSlot()), false);
+    return;
+  }
+
+  const int count = StoredWorkers::Count();
+  workerSlotByPurchase = ReadIntInRange(PrefKeys::kWorkerSlotsBought, 0, 0, kMaxWorkers - 1);
+  // Every stored worker must have a place.
+  if (workerSlotByPurchase + levelPlaces < count) SetWorkerSlotByPurchase(count - levelPlaces);
+  workerSlot += workerSlotByPurchase;
+
+  if (count == 1 && PrefsStore::GetString(PrefKeys::kWorkerRecord(0), Worker::kNoRecord) == Worker::kNoRecord) {
+    roster.OnFirstStart();
+    return;
+  }
+  for (int slot = 0; slot < count; ++slot) {
+    roster.Recruit(&StoredWorkers::Load(slot), false);
+    if (slot == 0 && !roster.Ceo()->HasCeoName()) ResetCEO();
+  }
+  SaveWorkersFrom(0);
+}
+
+void PlayerData::SaveWorker(const Worker& worker) {
+  const int slot = OnMainCamp() ? worker.index : StoredWorkers::TripSlot();
+  if (slot == 0 && !worker.HasCeoName()) return;
+  PrefsStore::SetString(PrefKeys::kWorkerRecord(slot), worker.GetSaveString());
+  PrefsStore::SetInt(PrefKeys::kWorkerLook(slot), worker.lookID);
+  PrefsStore::SetInt(PrefKeys::kWorkerBaseLook(slot), worker.baseLookID);
+  PrefsStore::Flush();
+}
+
+void PlayerData::RecruitSave(const Worker& worker) {
+  SaveWorkerCount();
+  SaveWorker(worker);
+}
+
+void PlayerData::FireSave(int firedIndex) {
+  SaveWorkerCount();
+  SaveWorkersFrom(firedIndex);
+}
+
+void PlayerData::ResetCEO() {
+  Log::Warning("CEO가 CEO가 아님");
+  Worker& ceo = *WorkerManager::instance->Ceo();
+  ceo.ResetStats();
+  SaveWorker(ceo);
+}
