@@ -1,5 +1,7 @@
 // The checks that all jobs share, and the everyday jobs: moving, fuelling, crafting, building, collecting, cleaning and
 // eating.
+#include <fmt/core.h>
+
 #include "buildings/accommodation_building.h"
 #include "buildings/collect_reservation.h"
 #include "buildings/kinds/b_camp_fire.h"
