@@ -20,7 +20,7 @@ class AccommodationBuilding : public BuildingObject {
   void ShowEventBubble(bool isShow) override;
   void TryDemolish() override;
 
-  // From here on it shares the family's list of members, `Family::members`.
+  // From here on it shares the family's list of members, and keeps the family alive for it.
   virtual void RegisterGuests(Family* family);
   // The family has gone and left it dirty.
   virtual void DeregisterGuests();

@@ -26,13 +26,14 @@ struct BuildingList {
   enum class Shape { Single, Numbered, Decorations };
   static constexpr int kCount = 26;
 
-  // The current camp's lists, in the order they are loaded.
+  // The lists of all camps, in the order they are loaded.
   static std::span<const BuildingList> All();
   // The list that holds an object; null for what the camp's set-up makes.
   static const BuildingList* Of(PlacableObjectID id);
 
   int Index() const { return static_cast<int>(this - All().data()); }
   bool BelongsToThisCamp() const;
+  bool BelongsToSideCamp() const;
   std::string CountKey() const;
   std::string EntryKey(int index) const;
   // None when the record names no object of this list.
@@ -40,4 +41,9 @@ struct BuildingList {
 
   std::string_view code;
   Shape shape;
+  // The number of the camp whose list it is. Every camp has its own of each list of decorations.
+  int camp;
+  // Its objects have consecutive ids from here on, apart from some decorations.
+  PlacableObjectID firstId;
+  int idCount = 1;
 };

@@ -49,8 +49,11 @@ class BuildingManager final : public SceneComponent {
   int Count(BuildingObjectType type) const { return counts_[static_cast<int>(type)]; }
   int CountMax(BuildingObjectType type) const { return caps_[static_cast<int>(type)]; }
   int& CountMax(BuildingObjectType type) { return caps_[static_cast<int>(type)]; }
-  // The registered objects of a kind, in the order of their records.
+  // The registered objects, or those of one kind, in the order of their records.
+  std::vector<Ref<BuildingObject>> All() const;
   std::vector<Ref<BuildingObject>> All(BuildingObjectType type) const;
+  // Also the spa villa and the ski resort, which are on no list and have level 0 until they are bought.
+  std::vector<Ref<BuildingObject>> AllStanding() const;
 
   bool IsUnlocked(PlacableObjectID id) const;
   bool HasRemain(PlacableObjectID id) const;
@@ -58,6 +61,8 @@ class BuildingManager final : public SceneComponent {
   std::string GetBuildingState(PlacableObjectID id) const;
   // How many of exactly that object stand; -1 for decorations, centres and the campfire.
   int GetBuildingCount(PlacableObjectID id) const;
+  // Lights the quest badge while the reward for building this object is unclaimed.
+  static void IsFirstBuild(PlacableObjectID id);
   // Where the next farm goes.
   Vec3 FarmPosition() const { return kFarmPositions[Count(BuildingObjectType::Farm) == 0 ? 0 : 1]; }
 
@@ -90,9 +95,10 @@ class BuildingManager final : public SceneComponent {
   };
 
   std::vector<Entry>& EntriesOf(const BuildingList& list) { return lists_[list.Index()]; }
+  static const BuildingList* ListFor(const BuildingObject& object);
   void LoadList(const BuildingList& list);
+  void SaveFrom(const BuildingList& list, int firstIndex);
   void ChangeCount(BuildingObjectType type, int change);
-  static void IsFirstBuild(const BuildingObject& bo);
 
   std::array<int, kBuildingObjectTypeCount> counts_{};
   std::array<int, kBuildingObjectTypeCount> caps_{};

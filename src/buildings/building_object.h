@@ -10,6 +10,8 @@
 
 class Animator;
 class BuildingGuide;
+class CanvasGroup;
+struct AudioClip;
 
 class BuildingObject : public WorldObject {
  public:
@@ -67,6 +69,8 @@ class BuildingObject : public WorldObject {
   BuildingObjectType buildingType = BuildingObjectType::Deco;
   BuildRecipe buildRecipe;
   Ref<Animator> buildingAnimator;
+  // Holds its pictures, which are faint from placement until the worker arrives.
+  Ref<CanvasGroup> look;
   bool isBuildEnd = false;
 
  protected:
@@ -78,12 +82,19 @@ class BuildingObject : public WorldObject {
   void AskToDemolish(ActionCallback onNo = nullptr);
   // Plays "Destroy" and removes the object when that is over.
   void Vanish();
+  // That many single items fall at its position.
+  void DropItems(int itemId, int count) const;
+  // One blow of a worker's tool: the sound, and the shake when it lands. The swing ends kRestAfterStrike later.
+  Routine Strike(const AudioClip* sound);
+  static constexpr float kRestAfterStrike = 0.6f;
 
   // The head of the save record, followed by these sub-kind fields.
   template <class... Enum>
   std::string SaveStringWith(Enum... fields) const {
     return (BuildingObject::GetSaveString() + ... + ("," + std::to_string(static_cast<int>(fields))));
   }
+  // A decoration's record: the head, its type, and whether its reputation has been granted.
+  std::string DecorationSaveString(int type) const { return SaveStringWith(type) + (applyReputation ? ",True" : ",False"); }
 
   Ref<BuildingGuide> guide;
   Vec3 oldPosition{0, 0, 0};
@@ -96,9 +107,13 @@ class BuildingObject : public WorldObject {
   void BeginPlacing();
   void ShowGuide(std::function<void(Vec3)> onDrag, std::function<void(bool)> onButton);
   void RemoveGuide();
-  void EndPlacing();
+  void SetGhostly(bool ghostly);
+  void TestSpot();
+  bool AcceptSpot();
+  bool StartBuildJob();
   void DropRefund() const;
   Routine BuildAnimationRoutine();
 
   Stage stage_ = Stage::Standing;
+  bool onFixedSite_ = false;
 };

@@ -2,6 +2,7 @@
 // its guests nor its uncollected pay outlive the scene.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "buildings/building_object.h"
@@ -52,8 +53,8 @@ class ServiceBuilding : public BuildingObject {
   bool tryDemolish = false;
   Ref<UI_EventBubble> refMoneyBubble;
   int earnCount = 0;
-  int currentStoredPineCone = 0;
-  int currentStoredGoldCone = 0;
-  int currentStoredDiaCone = 0;
+  // The cones held, by type.
+  std::array<int, 3> stored_{};
+  // That of the last payment by cone type.
   int coneType = ConeType::kPine;
 };
