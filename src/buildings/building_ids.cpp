@@ -133,4 +133,6 @@ std::string_view NameOf(PlacableObjectID id) { return RowOf(id).name; }
 
 std::string_view NameOf(BuildingObjectType type) { return kTypeNames[static_cast<int>(type)]; }
 
+std::string BuildingPath(PlacableObjectID id) { return "Building/" + std::string(NameOf(id)); }
+
 BuildingObjectType TypeOf(PlacableObjectID id) { return RowOf(id).type; }

@@ -1,6 +1,7 @@
 // The identifiers of everything that can be placed in a camp. The numbers are part of the save format.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The kind of a placed object: what counts, caps and quests go by.
@@ -151,6 +152,8 @@ constexpr bool IsBigTent(PlacableObjectID id) { return id >= PlacableObjectID::T
 // "TentSN"; empty for a number that is no id.
 std::string_view NameOf(PlacableObjectID id);
 std::string_view NameOf(BuildingObjectType type);
+// "Building/TentSN": the path of the template, and of its whole picture.
+std::string BuildingPath(PlacableObjectID id);
 // The kind that an object is of; Deco for a number that is no id.
 BuildingObjectType TypeOf(PlacableObjectID id);
 

@@ -21,7 +21,8 @@ class UI_OpenBuildingPanel final : public UI_SaveMemoryPanel {
   Ref<Text> txt_Level;
 
  private:
-  std::string buildingKeyName;
+  struct Offer;
+
+  const Offer* offer_ = nullptr;
   int price = 0;
-  int level = 0;
 };

@@ -3,15 +3,11 @@
 //   tent.closeRenderer = &AddBuildingPart(root, "closed");
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "buildings/building_object.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
-
-// "Building/TentSN": the path of the template, and of its whole picture.
-std::string BuildingPath(PlacableObjectID id);
 
 // The child "Body" of a template. It stands at the foot of the footprint, where it shakes and falls, and by which it is
 // sorted: whoever stands lower on the map is in front. Its child "Picture" lies on the root's origin again.
