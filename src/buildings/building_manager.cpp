@@ -93,7 +93,7 @@ void BuildingManager::SaveFrom(const BuildingList& list, int firstIndex) {
 
 // Every side-camp building has an objective, whose reward waits in the quest panel until it is claimed.
 void BuildingManager::IsFirstBuild(PlacableObjectID id) {
-  if (PrefsStore::GetInt(PrefKeys::kSideCampObjective(static_cast<int>(id))) == 0) UIManager::instance->QuestNewSetActive(true);
+  if (PrefsStore::GetInt(PrefKeys::kBuildObjectiveClaimed(static_cast<int>(id))) == 0) UIManager::instance->QuestNewSetActive(true);
 }
 
 void BuildingManager::ChangeCount(BuildingObjectType type, int change) {

@@ -68,9 +68,6 @@ inline constexpr std::string_view kPineConeBoost = "coupon_pineconeboost";
 inline constexpr std::string_view kExpBoost = "coupon_expboost";
 inline constexpr std::string_view kGuestBoost = "coupon_guestboost";
 
-// Followed by a building's id: 1 once the reward for building it has been claimed.
-inline constexpr Family kSideCampObjective{"quest_mini"};
-
 inline constexpr std::string_view kTripCamp = "bt_name";
 inline constexpr std::string_view kTripWorker = "bt_worker";
 inline constexpr std::string_view kTripGuests = "bt_guest";
