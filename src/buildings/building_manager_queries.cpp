@@ -3,7 +3,6 @@
 #include "buildings/kinds/b_ski_resort.h"
 #include "buildings/kinds/b_spa_villa.h"
 #include "buildings/kinds/b_tent.h"
-#include "buildings/kinds/b_viking.h"
 #include "core/player_data.h"
 #include "core/text_manager.h"
 #include "platform/system/random.h"
@@ -75,7 +74,13 @@ int BuildingManager::GetBuildingCount(PlacableObjectID id) const {
 AccommodationBuilding* BuildingManager::GetEmptyAccommodation() const {
   // In the order that guests prefer them.
   using Kinds = std::initializer_list<BuildingObjectType>;
-  for (const Kinds& kinds : {Kinds{OakHouse}, {Tent}, {CampCar}, {CaveTent, HighCaveTent}, {SpaVilla}, {Igloo, HighIgloo}, {MountainVilla}}) {
+  for (const Kinds& kinds : {Kinds{OakHouse},
+                             {Tent},
+                             {CampCar},
+                             {CaveTent, HighCaveTent},
+                             {SpaVilla},
+                             {Igloo, HighIgloo},
+                             {MountainVilla}}) {
     for (AccommodationBuilding* lodging : OpenToGuests<AccommodationBuilding>(*this, kinds)) {
       if (lodging->IsEmpty()) return lodging;
     }
@@ -85,10 +90,10 @@ AccommodationBuilding* BuildingManager::GetEmptyAccommodation() const {
 
 ServiceBuilding* BuildingManager::GetEmptyServiceBuilding() const {
   std::vector<ServiceBuilding*> free;
-  for (const BuildingObjectType type : {Spa, Cafe, Library, Hammock, Bed, Table, Viking, CatTower, Store, Parasol, SeeSaw, CatBox, SkiResort, SmallSpa, IcePalace}) {
+  for (const BuildingObjectType type : {Spa, Cafe, Library, Hammock, Bed, Table, Viking, CatTower, Store, Parasol,
+                                        SeeSaw, CatBox, SkiResort, SmallSpa, IcePalace}) {
     for (ServiceBuilding* service : OpenToGuests<ServiceBuilding>(*this, {type})) {
-      const bool underWay = type == Viking && static_cast<B_Viking*>(service)->IsRunning();
-      if (service->HaveEmptySlot() && !underWay) free.push_back(service);
+      if (service->HaveEmptySlot()) free.push_back(service);
     }
   }
   return free.empty() ? nullptr : free[Random::Range(0, static_cast<int>(free.size()))];

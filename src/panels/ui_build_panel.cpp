@@ -1,5 +1,7 @@
 #include "panels/ui_build_panel.h"
 
+#include <fmt/core.h>
+
 #include "buildings/building_manager.h"
 #include "buildings/building_object.h"
 #include "characters/worker_manager.h"
@@ -106,7 +108,8 @@ void UI_BuildPanel::ShowRequirements() {
 
 void UI_BuildPanel::OnClickMaterial(int index) {
   const std::vector<Item> items = Requirements();
-  if (index < std::ssize(items)) UI_ExplainBubble::instance->Show(requirementSlots[index].root->Position(), items[index].Name());
+  if (index < std::ssize(items))
+    UI_ExplainBubble::instance->Show(requirementSlots[index].root->Position(), items[index].Name());
 }
 
 bool UI_BuildPanel::MayBuildAnother() const {
@@ -139,7 +142,8 @@ void UI_BuildPanel::StartPlacing(bool purchase) {
   PlayUISound(&SoundManager::sfx_UI_Common);
   currentSelectedRecipe.userChoosePurchase = purchase;
   const Vec2 viewCentre = Camera::main->Object().Position();
-  BuildingObject* building = ResourceLoader::instance->GetObject(currentSelectedRecipe.outputId, ToVec3(viewCentre)).Get<BuildingObject>();
+  BuildingObject* building =
+      ResourceLoader::instance->GetObject(currentSelectedRecipe.outputId, ToVec3(viewCentre)).Get<BuildingObject>();
   building->SetRecipe(currentSelectedRecipe);
   building->LetsBuild();
   TutorialManager::ReleasePanel();

@@ -1,5 +1,7 @@
 #include "panels/ui_open_building_panel.h"
 
+#include <fmt/core.h>
+
 #include "buildings/building_manager.h"
 #include "buildings/kinds/b_ski_resort.h"
 #include "buildings/kinds/b_spa_villa.h"
@@ -21,8 +23,10 @@ struct UI_OpenBuildingPanel::Offer {
 
 void UI_OpenBuildingPanel::Init(const std::string& keyName, int goldCones) {
   static constexpr Offer kOffers[] = {
-      {B_SpaVilla::kLevelKey, PlacableObjectID::SpaVilla, 12, 0, [] { B_SpaVilla::uniqueInstance->SetValueWithLevel(); }},
-      {B_SkiResort::kLevelKey, PlacableObjectID::SkiResort, 14, 1, [] { B_SkiResort::uniqueInstance->SetValueWithLevel(); }},
+      {B_SpaVilla::kLevelKey, PlacableObjectID::SpaVilla, 12, 0,
+       [] { B_SpaVilla::uniqueInstance->SetValueWithLevel(); }},
+      {B_SkiResort::kLevelKey, PlacableObjectID::SkiResort, 14, 1,
+       [] { B_SkiResort::uniqueInstance->SetValueWithLevel(); }},
   };
   for (const Offer& offer : kOffers) {
     if (offer.key == keyName) offer_ = &offer;
