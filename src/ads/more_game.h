@@ -2,6 +2,7 @@
 // first one created lives for the whole process.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,27 @@ struct Sprite;
 
 class MoreGame final : public SceneComponent {
  public:
+  struct Keys {
+    const char* showCounter;
+    const char* rewardClaimed;
+  };
+
+  static constexpr int kGameCount = 6;
+  // The preference keys of each game, by id less one.
+  static constexpr std::array<Keys, kGameCount> kKeys{{
+      {"FirstBrindlemark", "BrindlemarkQuest"},
+      {"FirstVelkross", "VelkrossQuest"},
+      {nullptr, "TuftwoodQuest"},
+      {nullptr, "JorvennQuest"},
+      {"FirstPlimsoth", "PlimsothQuest"},
+      {"FirstSkelvane", "SkelvaneDefenseQuest"},
+  }};
   static inline Ref<MoreGame> Instance;
 
   void OnCreate() override;
   void OnBegin() override;
 
-  // Opens the store page of the game with that id. Ids start at 1.
+  // Opens the store page of the game with that id. Ids start at 1; 0 is the maker's own page.
   static void OpenURL(int id);
   // Forgets which games were shown and which rewards were claimed.
   static void InitData();

@@ -29,5 +29,6 @@ class MoreGameQuest final : public SceneComponent {
   int id = 0;
 
  private:
+  bool IsClaimed() const;
   void ShowButtons();
 };

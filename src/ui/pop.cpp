@@ -1,6 +1,7 @@
 #include "ui/pop.h"
 
 #include "platform/render/renderer.h"
+#include "platform/routines/waits.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tween.h"
 
@@ -33,6 +34,16 @@ void In(SceneObject& target, float scale) {
 void Grow(SceneObject& target, float scale) { Bounce(target, scale * kOvershoot, kLongLeg, scale, kShortLeg); }
 
 void Out(SceneObject& target, float scale) { Bounce(target, scale * kOvershoot, kShortLeg, 0, kLongLeg); }
+
+Routine ShrinkAwayRoutine(Ref<SceneObject> target) {
+  constexpr float kShrinkSeconds = 0.5f;
+  constexpr float kKeptEachFrame = 0.9f;
+  target->Destroy(kShrinkSeconds);
+  while (target) {
+    target->localScale *= kKeptEachFrame;
+    co_await NextFrame();
+  }
+}
 
 void Open(SceneObject& frame, Renderer& shade) {
   shade.color = Colors::kClear;

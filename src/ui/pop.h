@@ -1,6 +1,9 @@
 // The bounce with which panels, overlays, notices and bubbles come and go.
 #pragma once
 
+#include "platform/routines/routine.h"
+#include "platform/scene/ref.h"
+
 class Renderer;
 class SceneObject;
 
@@ -14,6 +17,9 @@ void In(SceneObject& target, float scale = 1);
 void Grow(SceneObject& target, float scale = 1);
 // A little past `scale`, then to nothing.
 void Out(SceneObject& target, float scale = 1);
+
+// Dwindles for half a second and destroys the target. For a routine that runs on the target.
+Routine ShrinkAwayRoutine(Ref<SceneObject> target);
 
 // A modal frame together with the shade behind it.
 void Open(SceneObject& frame, Renderer& shade);

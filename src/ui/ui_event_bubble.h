@@ -11,6 +11,9 @@ struct Sprite;
 
 class UI_EventBubble final : public SceneComponent, public ClickHandler {
  public:
+  // The sorting order of a bubble of priority 0.
+  static constexpr int kLowestOrder = -9;
+
   void Init(BubbleEvent onTap, const Sprite* icon);
   // The rest form, for that many world-seconds.
   void Init(const Sprite* icon, float time);

@@ -13,13 +13,12 @@ class UI_ExplainBubble final : public SceneComponent {
 
   void OnCreate() override { instance = this; }
 
-  // Points at that world position, usually the centre of a cell, and keeps its body on the screen.
+  // Points at that world position, usually the centre of a cell.
   void Show(Vec2 pos, std::string msg);
   void Hide();
   void HideAnimation() { Hide(); }
   bool IsShowing() const { return isShowing; }
 
-  Ref<SceneObject> body;
   Ref<Text> txt_Explain;
 
  private:

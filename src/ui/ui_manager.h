@@ -52,6 +52,8 @@ class UIManager final : public SceneComponent {
   static inline Ref<UIManager> instance;
   // The clock to which event bubbles bob.
   static inline bool bubbleUp = false;
+  // In gold cones.
+  static constexpr int kRenamePrice = 50;
 
   void OnCreate() override;
   void OnFrame() override;
@@ -173,6 +175,7 @@ class UIManager final : public SceneComponent {
   Ref<Text> txt_PineCone, txt_GoldCone, txt_DiaCone;
   Ref<SceneObject> go_BuildNew, go_CollectionNew, go_QuestNew, go_MapNew;
   Ref<Text> txt_Notice, txt_BuffNotice;
+  Ref<SceneObject> noticeFrame;
   std::vector<Ref<UITextMapping>> txt_MainFrameMenu;
   Ref<Button> restButton;
   Ref<Image> restButtonImage;

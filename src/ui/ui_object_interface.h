@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/scene/scene_object.h"
+#include "platform/widgets/layout.h"
 
 class Image;
 class Text;
@@ -12,11 +12,12 @@ struct Sprite;
 
 using ObjectInterfaceEvent = ActionCallback;
 
-class UI_ObjectInterface final : public SceneComponent {
+class UI_ObjectInterface final : public LayoutComponent {
  public:
   static constexpr int buttonCountMax = 10;
 
-  void OnFrame() override;
+  // Follows its target here, after the camera has made this frame's move.
+  void Arrange() override;
 
   // The ring follows `followed` over the screen.
   void SetButtonCount(int count, SceneObject* followed);
@@ -27,6 +28,7 @@ class UI_ObjectInterface final : public SceneComponent {
   void OnClickButton(int buttonIndex);
 
   Ref<Text> txt_Level;
+  Ref<SceneObject> levelPlate;
   Ref<SceneObject> frame;
   std::array<Ref<SceneObject>, buttonCountMax> buttons;
   std::array<Ref<Image>, buttonCountMax> images;
@@ -36,4 +38,5 @@ class UI_ObjectInterface final : public SceneComponent {
 
   std::array<ObjectInterfaceEvent, buttonCountMax> functions;
   Ref<SceneObject> target;
+  bool shown_ = false;
 };

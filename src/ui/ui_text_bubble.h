@@ -13,6 +13,8 @@ class Text;
 
 class UI_TextBubble final : public SceneComponent, public ClickHandler {
  public:
+  static constexpr float kPageScale = 1.5f;
+
   // The pages are separated by "$". `onEnd` runs as the bubble starts to close, and may be null.
   void Init(std::string_view msg, BubbleEvent onEnd);
   // Untouched, it closes after that long; once tapped, it turns its own pages at that pace.

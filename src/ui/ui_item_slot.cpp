@@ -1,0 +1,36 @@
+#include "ui/ui_item_slot.h"
+
+#include "items/item.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
+
+void UI_ItemSlot::Init(int slotIndex, Ref<IHasInventory> owner) {
+  index = slotIndex;
+  master = owner;
+  Object().name = "OnClickSlot/" + std::to_string(index);
+}
+
+void UI_ItemSlot::ShowItem(const Item& item) {
+  SetItemID(item.ID());
+  icon->sprite = item.GetSprite();
+  icon->Object().SetActive(true);
+  count->text = item.Count() == 1 ? "" : std::to_string(item.Count());
+}
+
+void UI_ItemSlot::Clear() {
+  itemId.reset();
+  icon->Object().SetActive(false);
+  count->text.clear();
+  SetItemExplain({});
+  SetActiveEnergyIcon(false);
+}
+
+void UI_ItemSlot::OnClickSlot() {
+  if (master) master->OnClickSlot(index, itemId);
+}
+
+void UI_ItemSlot::SetItemExplain(std::string explain) { txt_Explain->text = std::move(explain); }
+
+void UI_ItemSlot::SetActiveEnergyIcon(bool isActive) { energyIcon->Object().SetActive(isActive); }
+
+void UI_ItemSlot::SetExplainAlignment(Align align) { txt_Explain->align = align; }

@@ -1,0 +1,65 @@
+#include "ui/ui_object_interface.h"
+
+#include "platform/render/draw_modifiers.h"
+#include "platform/tween/tween.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
+#include "ui/level_label.h"
+
+namespace {
+constexpr float kFullTurn = 360;
+}  // namespace
+
+void UI_ObjectInterface::Arrange() {
+  if (target) frame->SetPosition(Vec2(target->Position()));
+}
+
+void UI_ObjectInterface::SetButtonCount(int count, SceneObject* followed) {
+  constexpr int kMostOnSmallRing = 5;
+  constexpr float kStraightDown = 1.5f * kPi;
+  const float radius = count <= kMostOnSmallRing ? 90 : 120;
+  target = followed;
+  for (int i = 0; i < buttonCountMax; ++i) {
+    buttons[i]->SetActive(i < count);
+    if (i >= count) continue;
+    const float angle = kStraightDown - 2 * kPi * static_cast<float>(i + 1) / static_cast<float>(count);
+    buttons[i]->localPosition = {radius * std::cos(angle), radius * std::sin(angle), 0};
+  }
+}
+
+void UI_ObjectInterface::SetFunction(int functionIndex, ObjectInterfaceEvent function, const Sprite* icon) {
+  functions.at(functionIndex) = std::move(function);
+  images.at(functionIndex)->sprite = icon;
+}
+
+void UI_ObjectInterface::SetLevel(int level, int maxLevel) {
+  txt_Level->text = level < maxLevel ? LevelLabel::Of(level) : LevelLabel::Of(LevelLabel::Max());
+  levelPlate->SetActive(true);
+}
+
+void UI_ObjectInterface::Show(Vec3 worldPos) {
+  frame->SetPosition(Vec2(worldPos));
+  shown_ = true;
+  Spin(1, -kFullTurn);
+}
+
+void UI_ObjectInterface::Hide() {
+  txt_Level->text.clear();
+  levelPlate->SetActive(false);
+  shown_ = false;
+  Spin(0, kFullTurn);
+}
+
+void UI_ObjectInterface::Spin(float scale, float degrees) {
+  constexpr float kSeconds = 0.5f;
+  frame->Get<CanvasGroup>()->blocksPointer = shown_;
+  Tween::Kill(*frame);
+  frame->localRotation = std::fmod(frame->localRotation, kFullTurn);
+  Tween::Scale(*frame, scale, kSeconds);
+  Tween::Rotate(*frame, degrees, kSeconds);
+}
+
+void UI_ObjectInterface::OnClickButton(int buttonIndex) {
+  // A ring that is closing no longer speaks for its object. A copy runs, since the action may refill the ring.
+  if (const ObjectInterfaceEvent action = functions.at(buttonIndex); action && shown_) action();
+}
