@@ -7,6 +7,7 @@
 #include "playtest/actions.h"
 #include "playtest/on_screen.h"
 #include "playtest/playtest.h"
+#include "ui/ui_manager.h"
 
 namespace {
 std::string Describe(const PrefValue& value) {
@@ -25,7 +26,8 @@ void Expect(Playtest& game, const std::string& what, Read read, const std::strin
             double seconds) {
   for (long frames = std::lround(seconds * Time::kFramesPerSecond); !Holds(read(), comparison, wanted); --frames) {
     if (frames <= 0) {
-      throw PlayFailure(fmt::format("expected {} {} {}, found {}", what, comparison, Describe(wanted), Describe(read())));
+      throw PlayFailure(
+          fmt::format("expected {} {} {}, found {}", what, comparison, Describe(wanted), Describe(read())));
     }
     game.Step();
   }
@@ -44,7 +46,8 @@ std::string OnOneLine(std::string text) {
 void ExpectPreference(Playtest& game, const std::string& key, const std::string& comparison, const PrefValue& value,
                       double seconds) {
   const PrefValue missing = std::holds_alternative<int>(value) ? PrefValue(0) : PrefValue("");
-  Expect(game, key, [&] { return game.Get(key).value_or(missing); }, comparison, value, seconds);
+  Expect(
+      game, key, [&] { return game.Get(key).value_or(missing); }, comparison, value, seconds);
 }
 
 void ExpectCount(Playtest& game, const std::string& name, const std::string& comparison, int count, double seconds) {
@@ -65,7 +68,7 @@ void ExpectScene(Playtest& game, const std::string& name) {
 
 void ExpectPanel(Playtest& game, const std::string& name) {
   game.GetEngine();
-  const SceneObject* panel = nullptr;
+  const SceneObject* panel = UIManager::instance ? UIManager::instance->currentPanelObject.Get() : nullptr;
   ExpectName("panel", name, panel ? TemplateName(*panel) : "none");
 }
 
