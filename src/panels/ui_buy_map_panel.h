@@ -1,10 +1,11 @@
 // The dialog that sells a side camp and then reopens the map. It lives from its opening until it closes.
 #pragma once
 
+#include <array>
 #include <string>
-#include <vector>
 
-#include "items/item_bundle.h"
+#include "panels/requirement_slots.h"
+#include "panels/ui_map_panel.h"
 #include "ui/ui_save_memory_panel.h"
 
 class Text;
@@ -16,12 +17,13 @@ class UI_BuyMapPanel : public UI_SaveMemoryPanel {
   virtual void OnClickBuy();
 
   Ref<Text> txt_Title, txt_Price;
-  // Optional: shows the camp's picture on the object of its index, and hides the others.
-  std::vector<Ref<SceneObject>> previews;
+  // By camp: its picture and description, hidden until it is the one on sale.
+  std::array<Ref<SceneObject>, UI_MapPanel::mapCount> previews;
 
  protected:
   // False, with the notice, when the player has too few dia cones.
-  bool TryBuy();
+  bool TryPay();
+  void ReturnToMap();
 
  private:
   std::string mapKeyName;
@@ -34,11 +36,8 @@ class UI_BuyMap_CavePanel final : public UI_BuyMapPanel {
   void Init(std::string mapName);
   void OnClickBuy() override;
 
-  std::vector<Ref<Image>> img_Materials;
-  std::vector<Ref<Text>> txt_MaterialCount;
+  RequirementSlots materials;
 
  private:
   void SetMaterials();
-
-  ItemBundle requireMaterials;
 };

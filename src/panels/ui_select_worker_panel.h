@@ -11,6 +11,8 @@ class Worker;
 
 // Shows each worker in the slot of its index and hides the slots left over.
 void FillWorkerSlots(const std::vector<Ref<UI_WorkerSlot>>& slots, const std::vector<Ref<Worker>>& workers);
+// The marker goes along with the slot, wherever the layout puts it.
+void MarkWorkerSlot(SceneObject& marker, const UI_WorkerSlot& slot);
 
 class UI_SelectWorkerPanel final : public UI_SaveMemoryPanel {
  public:

@@ -1,0 +1,56 @@
+// What the main camp earned without the player: while the game was closed, and during a trip.
+#include "content/templates/kit/kit.h"
+#include "core/text_manager.h"
+#include "panels/ui_business_trip_result_panel.h"
+#include "panels/ui_login_bonus_panel.h"
+#include "panels/ui_rest_result_element.h"
+#include "platform/widgets/layout.h"
+
+namespace {
+
+enum class Line { AwayTitle, AwayStory, Take, Double, TripTitle, TripStory };
+
+std::string TextOf(Line line) { return TextManager::instance().GetUIText("earnings/text", static_cast<int>(line)); }
+
+void BuildLoginBonus(SceneObject& root) {
+  auto& panel = root.Add<UI_LoginBonusPanel>();
+  constexpr Vec2 kSmallest{500, 400};
+  const kit::PanelParts parts = kit::Panel(root, HANDLER(panel, DestroySelf), TextOf(Line::AwayTitle), kSmallest);
+  SceneObject& body = parts.body;
+
+  // The board widens with the rewards, and its close button stays on the corner.
+  panel.panel = body.Parent()->Children().front().get();
+  parts.closeButton->SetParent(panel.panel);
+  parts.closeButton->Anchor({1, 1}).localPosition -= ToVec3(kSmallest / 2.0f);
+
+  kit::Label(body, TextOf(Line::AwayStory), {0, 112}, {430, 64}, 24);
+  SceneObject& row = body.AddChild("Rewards", {0, 10});
+  for (int i = 0; i < UI_LoginBonusPanel::kCells; ++i) {
+    const kit::Amount cell = kit::ItemCell(row, {}, {106, 120});
+    auto& element = cell.root.Add<UI_RestResultElement>();
+    element.icon = &cell.icon;
+    element.text = &cell.text;
+    panel.elements.emplace_back(&element);
+  }
+  row.Add<RowLayout>(8);
+
+  constexpr Vec2 kButton{210, 90};
+  kit::TextButton(body, HANDLER(panel, DestroySelf), TextOf(Line::Take), {-111, -116}, kButton);
+  kit::TextButton(body, HANDLER(panel, OnClickAd), TextOf(Line::Double), {111, -116}, kButton, kit::Face::Teal,
+                  "Icon/Video");
+}
+
+void BuildTripResult(SceneObject& root) {
+  auto& panel = root.Add<UI_BusinessTripResultPanel>();
+  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), TextOf(Line::TripTitle), {600, 580}).body;
+  kit::Label(body, TextOf(Line::TripStory), {0, 182}, {520, 76});
+  SceneObject& cell = kit::Cell(body, {0, 8}, {400, 252}).Object();
+  kit::IconOnDisc(cell, "Icon/ConePileLarge", {0, 32}, 160);
+  panel.txt_Reward = &kit::IconAmount(cell, "Icon/PineCone", "", {0, -86}, 36).text;
+  kit::TextButton(body, HANDLER(panel, OnClickConfirm), TextOf(Line::Take), {0, -196}, {340, 100});
+}
+
+const TemplateRegistration kLoginBonus("UI/LoginBonus", BuildLoginBonus);
+const TemplateRegistration kTripResult("UI/BusinessTripResult", BuildTripResult);
+
+}  // namespace
