@@ -28,7 +28,6 @@ class CameraControl final : public SceneComponent {
   bool cameraLock = false;
 
  private:
-  void FitToScreen();
   void ApplySize(float size);
   Vec3 Clamped(Vec3 point) const;
   void MoveTo(Vec3 point);

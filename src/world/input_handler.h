@@ -16,6 +16,7 @@ class InputHandler final : public SceneComponent, public ClickHandler, public Dr
   void OnFrame() override;
   void OnPointerDown(const PointerEvent& press) override;
   void OnDrag(const PointerEvent& step) override;
+  void OnPointerUp(const PointerEvent& release) override;
   void OnPointerClick(const PointerEvent& release) override;
   void OnWheelPinchEnd() override { ForgetDrag(); }
   void DragToMoveCamera(Vec2 delta);
@@ -33,6 +34,7 @@ class InputHandler final : public SceneComponent, public ClickHandler, public Dr
 
   Vec2 accumulateDelta{0, 0};
   float accumulateTime = 0;
+  // The last press began on a drop.
   bool itemCatchMode = false;
   bool zoomFlag = false;
   std::array<Vec2, 2> previousTouches_{};

@@ -24,6 +24,7 @@ class NightLight final : public Renderer {
   LightStyle style;
 
  private:
+  const Sprite* glow_;
   float phase_;
 };
 

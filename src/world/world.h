@@ -8,6 +8,7 @@
 #include "world/node.h"
 
 class SpriteRenderer;
+struct RegenKind;
 
 class World final : public SceneComponent {
  public:
@@ -33,6 +34,8 @@ class World final : public SceneComponent {
   Node* NodeAt(Vec2Int index) { return WorldRule::IsValidNodeIndex(index) ? &nodeMap[index.y][index.x] : nullptr; }
   Node* FindNearestNode(Vec3 worldPosition);
 
+  // Whether every cell of the rectangle lies in the grid and passes the test.
+  bool AllCells(Vec2Int zero, Vec2Int size, bool (Node::*test)() const);
   bool CanPlacable(Vec2Int zeroNodeIndex, Vec2Int objectSize);
   // Also keeps the cells along its four sides walkable, so that it never closes a passage.
   bool CanPlacableWithoutBlock(Vec2Int zeroNodeIndex, Vec2Int objectSize);
@@ -67,10 +70,11 @@ class World final : public SceneComponent {
  private:
   using RegenSlots = std::vector<Ref<WorldObject>>;
 
-  bool AllCells(Vec2Int zero, Vec2Int size, bool (Node::*test)() const);
   Node* SelectAt(Vec3 worldPos);
   void SendWorkerTo(Node& tapped);
-  Routine RegenRoutine(int kind, RegenSlots slots);
+  Routine RegenRoutine(const RegenKind* kind, RegenSlots slots);
 
+  // The building whose menu the selection opened. It may have left the cell since.
+  Ref<BuildingObject> menuOwner_;
   bool regenStarted_ = false;
 };

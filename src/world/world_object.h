@@ -32,6 +32,8 @@ class WorldObject : public SceneComponent {
   Vec2Int zeroNodeIndex{0, 0};
   Vec2Int objectSize{1, 1};
   bool passable = false;
+  // A tree: a tap on the cell above it finds it too.
+  bool hasCanopy = false;
   Ref<SpriteRenderer> sprite;
   // The map object code it was made from, for what grows by itself.
   int parseID = 0;

@@ -18,4 +18,18 @@ constexpr bool GetNodeIndex(Vec2 worldPos, Vec2Int& nodeIndex) {
   return IsValidNodeIndex(nodeIndex);
 }
 
+// Calls `visit` with every cell of a rectangle, row by row from the bottom and each row from the left.
+template <class Visitor>
+void ForEachCell(Vec2Int zero, Vec2Int size, Visitor visit) {
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) visit(zero + Vec2Int(x, y));
+  }
+}
+
+// The same for the whole grid.
+template <class Visitor>
+void ForEachCell(Visitor visit) {
+  ForEachCell({0, 0}, Vec2Int(kGridSize), visit);
+}
+
 }  // namespace WorldRule
