@@ -10,6 +10,8 @@
 #include "platform/widgets/slider.h"
 #include "playtest/on_screen.h"
 #include "playtest/playtest.h"
+#include "world/camera_control.h"
+#include "world/nature/world_drop_item.h"
 
 namespace {
 // A player waits for a panel to finish popping in, or for the last one to go, and so does a script.
@@ -61,7 +63,9 @@ void Type(Playtest& game, const std::string& text) {
 
 void Look(Playtest& game, Vec2 worldPoint) {
   game.GetEngine();
-  Camera::main->Object().SetPosition(worldPoint);
+  if (!CameraControl::instance) throw ScriptFailure("expected a camp to look at, found none");
+  // Like a drag, this ends a glide that would carry the camera away again.
+  CameraControl::instance->Translate(ToVec3(worldPoint) - Camera::main->Object().Position());
   game.Step();
 }
 
@@ -70,7 +74,7 @@ void Sweep(Playtest& game) {
   std::vector<Vec2> drops;
   for (const Ref<Collider>& collider : Collider::All()) {
     const Vec2 position = collider->Object().Position();
-    if (collider->Object().tag == "WorldItem" && Camera::main->View().Contains(position)) {
+    if (collider->Object().tag == WorldDropItem::kTag && Camera::main->View().Contains(position)) {
       drops.push_back(Camera::main->WorldToScreen(position));
     }
   }
