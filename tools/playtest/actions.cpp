@@ -49,7 +49,8 @@ void Press(Playtest& game, const std::string& name) {
 void Slide(Playtest& game, float value) {
   WaitToReach(game, "a slider", Frontmost<Slider>);
   const Ref slider = Frontmost<Slider>()->Get<Slider>();
-  game.Drag(WorldToScreenInView(slider->WorldPointOf(slider->Value())), WorldToScreenInView(slider->WorldPointOf(value)));
+  game.Drag(WorldToScreenInView(slider->WorldPointOf(slider->Value())),
+            WorldToScreenInView(slider->WorldPointOf(value)));
   if (slider && std::abs(slider->Value() - value) > 0.01f) {
     throw PlayFailure(fmt::format("expected the slider at {}, found it at {}", value, slider->Value()));
   }
@@ -63,7 +64,7 @@ void Type(Playtest& game, const std::string& text) {
 
 void Look(Playtest& game, Vec2 worldPoint) {
   game.GetEngine();
-  if (!CameraControl::instance) throw ScriptFailure("expected a camp to look at, found none");
+  if (!CameraControl::instance) throw PlayFailure("expected a camp to look at, found none");
   // Like a drag, this ends a glide that would carry the camera away again.
   CameraControl::instance->Translate(ToVec3(worldPoint) - Camera::main->Object().Position());
   game.Step();
