@@ -31,6 +31,8 @@ class Guest final : public CharacterObject {
   // Until LeaveSeat the guest moves, turns and is sorted with the seat, between the parts of a building's picture.
   void TakeSeat(SceneObject& seat);
   void LeaveSeat();
+  // A ride lets its guest go, who then does not leave it a second time.
+  void EndRide();
 
   // None for a single side-camp guest.
   Ref<AccommodationBuilding> home;
@@ -42,7 +44,12 @@ class Guest final : public CharacterObject {
   bool serviceWaiting = false;
 
  private:
-  void SetRestingFace();
+  // In world-seconds.
+  static constexpr float kDoorPause = 0.3f;
+  static constexpr float kSitChance = 0.7f;
+
+  void Relax(AnimationDirection direction, void (CharacterRenderer::*pose)());
+  void EnterLodging();
   void LeaveService();
   void LeaveLodging();
   void ShareKnowledge();
@@ -61,7 +68,8 @@ class Guest final : public CharacterObject {
   Routine GoHomeRoutine();
   Routine RestRoutine(float seconds);
   Routine SitRoutine();
-  Routine StandAtRoutine(Vec2 spot);
+  // Walks to the first passable spot of that many drawn, or else to the last, and stands there a moment.
+  Routine StrollRoutine(int tries, std::function<Vec2()> drawSpot);
   Routine ServiceRoutine();
   Routine ExitRoutine(float delay);
 

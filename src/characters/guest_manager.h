@@ -35,7 +35,9 @@ class GuestManager final : public SceneComponent {
   int totalGuestCount = 0;
 
  private:
+  // A family for the lodging, or a single guest when there is none.
   void Welcome(AccommodationBuilding* home);
+  void ForgetDeparted();
   Routine ExitFamilyRoutine(std::shared_ptr<Family> family, float delay);
 
   // The lodgings of the families that have left; they turn dirty together.

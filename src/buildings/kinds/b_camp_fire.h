@@ -13,6 +13,7 @@ class B_CampFire final : public BuildingObject {
   static inline Ref<B_CampFire> uniqueInstance;
 
   void OnCreate() override;
+  void OnFrame() override;
   bool ShowInterface() override;
   void HideInterface() override;
 

@@ -68,7 +68,7 @@ class B_Farm final : public BuildingObject {
   int CyclesNeeded() const { return level < buildingLevelMax ? 3 : 2; }
   void RestoreCrop();
   void AskFor(FarmingActionType action);
-  void SetWet(bool wet);
+  void Order(FarmingActionType action);
   Routine GrowingRoutine();
 
   std::array<Vec3, kMaxPlots> cropPos{};

@@ -17,6 +17,7 @@ class Ski final : public SceneComponent {
   bool IsEmpty() const { return isEmpty; }
   // From here on it is someone's, although that guest still has to walk to the top.
   void Reserve() { isEmpty = false; }
+  void Release() { isEmpty = true; }
   void Ride(Guest* guest);
 
   SkiType skiType = SkiType::Ski;

@@ -1,0 +1,127 @@
+// A farm's crop, from the sowing to the harvest.
+#include "buildings/kinds/b_farm.h"
+#include "buildings/kinds/farm_crop.h"
+#include "characters/worker_manager.h"
+#include "core/resource_loader.h"
+#include "core/stored_value.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/routines/waits.h"
+#include "platform/storage/prefs_store.h"
+#include "platform/system/random.h"
+#include "platform/tween/tween.h"
+#include "ui/text_emitter.h"
+#include "ui/ui_event_bubble.h"
+#include "ui/ui_manager.h"
+
+namespace {
+// Each is followed by the farm's leftmost column.
+constexpr std::string_view kEmptyKey = "farm_empty";
+constexpr std::string_view kCropKey = "farm_ct";
+constexpr std::string_view kFlowerKey = "farm_rf";
+constexpr std::string_view kCycleKey = "farm_cy";
+}  // namespace
+
+std::string B_Farm::Key(std::string_view word) const { return std::string(word) + std::to_string(zeroNodeIndex.x); }
+
+int B_Farm::CropTypeToSeedID(CropType crop) { return kSweetPotatoSeed + static_cast<int>(crop); }
+
+CropType B_Farm::SeedIdToCropType(int seedId) { return static_cast<CropType>(seedId - kSweetPotatoSeed); }
+
+int B_Farm::CropTypeToOutputID(CropType crop) const {
+  if (crop == CropType::Flower) return kYellowFlower + randomFlowerIndex;
+  return crop == CropType::FlowerS ? kMoonflower : kSweetPotato + static_cast<int>(crop);
+}
+
+bool B_Farm::TryStartFarming(const Item& seed) {
+  if (!isCropEmpty) {
+    UIManager::instance->Notice(NoticeCode::FarmNotEmpty);
+    return false;
+  }
+  currentCropType = SeedIdToCropType(seed.ID());
+  if (!WorkerManager::instance->TryFarmingAction(this, FarmingActionType::Seed)) return false;
+
+  if (currentCropType == CropType::Flower) randomFlowerIndex = Random::Range(0, kFlowerVariantCount);
+  isCropEmpty = false;
+  PrefsStore::SetInt(Key(kEmptyKey), 0);
+  PrefsStore::SetInt(Key(kCropKey), static_cast<int>(currentCropType));
+  PrefsStore::SetInt(Key(kFlowerKey), randomFlowerIndex);
+  PrefsStore::Flush();
+  return true;
+}
+
+void B_Farm::RestoreCrop() {
+  if (PrefsStore::GetInt(Key(kEmptyKey), 1) != 0) return;
+  isCropEmpty = false;
+  currentCropType = static_cast<CropType>(ReadIntInRange(Key(kCropKey), 0, 0, kCropTypeCount - 1));
+  randomFlowerIndex = ReadIntInRange(Key(kFlowerKey), 0, 0, kFlowerVariantCount - 1);
+  for (int i = 0; i < activeCropCount; ++i) OnSeedingCrop(i);
+  StartGrowing();
+}
+
+void B_Farm::OnSeedingCrop(int index) { crops[index]->SetNewCrop(currentCropType, randomFlowerIndex); }
+
+void B_Farm::StartGrowing() { growing_.Restart(*this, GrowingRoutine()); }
+
+Routine B_Farm::GrowingRoutine() {
+  const int tick = 10 - level / 2;
+  const auto cycleSeconds = static_cast<float>(eachGrowProgress * tick);
+  const int lastCycle = CyclesNeeded() - 1;
+  for (int cycle = ReadIntInRange(Key(kCycleKey), 0, 0, lastCycle);; ++cycle) {
+    PrefsStore::SetInt(Key(kCycleKey), cycle);
+    PrefsStore::Flush();
+    TextEmitter::instance->EmitGauge(Object().Position() + Vec3(0, 3, 0), cycleSeconds);
+    // The soil dries as the crop drinks.
+    wetSoil->color = Colors::kWhite;
+    Tween::Tint(*wetSoil, Colors::kWhite.WithAlpha(0), cycleSeconds).With(Ease::InQuad);
+    co_await Seconds(cycleSeconds);
+    if (cycle == lastCycle) break;
+
+    needWater = true;
+    AskFor(FarmingActionType::Water);
+    co_await Until([this] { return !needWater; });
+  }
+  AskFor(FarmingActionType::Harvest);
+  for (int i = 0; i < activeCropCount; ++i) crops[i]->SetHarvestable();
+}
+
+void B_Farm::AskFor(FarmingActionType action) {
+  const ResourceLoader& loader = *ResourceLoader::instance;
+  refBubble = loader.GetEventBubble(Object().Position(), &Object());
+  if (action == FarmingActionType::Water) {
+    refBubble->Init(Bind(this, &B_Farm::TryWatering), loader.LoadItemSprite(kWater));
+    refBubble->SetSpriteScale(2);
+  } else {
+    refBubble->Init(Bind(this, &B_Farm::TryHarvesting), loader.LoadActionIcon(ActionIconType::Farm));
+  }
+  refBubble->Object().SetActive(bubblesShown_);
+}
+
+void B_Farm::ShowEventBubble(bool isShow) {
+  bubblesShown_ = isShow;
+  if (refBubble) refBubble->Object().SetActive(isShow);
+}
+
+void B_Farm::TryWatering() { Order(FarmingActionType::Water); }
+
+void B_Farm::TryHarvesting() { Order(FarmingActionType::Harvest); }
+
+// The tapped bubble is gone either way, so a refusal needs a new one.
+void B_Farm::Order(FarmingActionType action) {
+  if (!WorkerManager::instance->TryFarmingAction(this, action)) AskFor(action);
+}
+
+void B_Farm::OnHarvestingCrop(int index) {
+  crops[index]->Harvest();
+  const Item product(CropTypeToOutputID(currentCropType), 1);
+  After(FarmCrop::kHarvestSeconds, [product, plot = crops[index]->Object().Position()] {
+    ResourceLoader::instance->DropItem(product, plot, false, false);
+  });
+}
+
+void B_Farm::HarvestingEnd() {
+  isCropEmpty = true;
+  ResetCropPosition();
+  PrefsStore::SetInt(Key(kEmptyKey), 1);
+  PrefsStore::SetInt(Key(kCycleKey), 0);
+  PrefsStore::Flush();
+}
