@@ -29,12 +29,19 @@ const AnimationSet& FlameAnimations() {
   static const AnimationSet set{{{
       .state = "Burn",
       .seconds = 1.3f,
-      .tracks = {{"flame0", Channel::ScaleY, {{0, 1}, {0.17f, 1.14f}, {0.36f, 0.94f}, {0.55f, 1.08f}, {0.8f, 0.9f}, {1, 1}}},
-                 {"flame0", Channel::Rotation, {{0, -3}, {0.3f, 4}, {0.55f, -2}, {0.75f, 3}, {1, -3}}},
-                 {"flame1", Channel::ScaleY, {{0, 1.1f}, {0.2f, 0.88f}, {0.42f, 1.15f}, {0.62f, 0.92f}, {0.85f, 1}, {1, 1.1f}}},
-                 {"flame1", Channel::Rotation, {{0, 4}, {0.25f, -5}, {0.6f, 5}, {0.8f, -2}, {1, 4}}},
-                 {"flame2", Channel::ScaleY, {{0, 0.9f}, {0.12f, 1.2f}, {0.3f, 0.85f}, {0.5f, 1.15f}, {0.7f, 0.9f}, {0.86f, 1.1f}, {1, 0.9f}}},
-                 {"Glow", Channel::Alpha, {{0, 0.85f}, {0.17f, 1}, {0.36f, 0.8f}, {0.55f, 0.95f}, {0.8f, 0.75f}, {1, 0.85f}}}},
+      .tracks =
+          {{"flame0", Channel::ScaleY, {{0, 1}, {0.17f, 1.14f}, {0.36f, 0.94f}, {0.55f, 1.08f}, {0.8f, 0.9f}, {1, 1}}},
+           {"flame0", Channel::Rotation, {{0, -3}, {0.3f, 4}, {0.55f, -2}, {0.75f, 3}, {1, -3}}},
+           {"flame1",
+            Channel::ScaleY,
+            {{0, 1.1f}, {0.2f, 0.88f}, {0.42f, 1.15f}, {0.62f, 0.92f}, {0.85f, 1}, {1, 1.1f}}},
+           {"flame1", Channel::Rotation, {{0, 4}, {0.25f, -5}, {0.6f, 5}, {0.8f, -2}, {1, 4}}},
+           {"flame2",
+            Channel::ScaleY,
+            {{0, 0.9f}, {0.12f, 1.2f}, {0.3f, 0.85f}, {0.5f, 1.15f}, {0.7f, 0.9f}, {0.86f, 1.1f}, {1, 0.9f}}},
+           {"Glow",
+            Channel::Alpha,
+            {{0, 0.85f}, {0.17f, 1}, {0.36f, 0.8f}, {0.55f, 0.95f}, {0.8f, 0.75f}, {1, 0.85f}}}},
   }}};
   return set;
 }
@@ -45,7 +52,8 @@ const AnimationSet& CropAnimations() {
       {.state = "Place",
        .seconds = 0.4f,
        .loop = false,
-       .tracks = {{"", Channel::ScaleY, {{0, 0.2f}, {0.55f, 1.2f}, {1, 1}}}, {"", Channel::ScaleX, {{0, 1}, {0.55f, 0.9f}, {1, 1}}}},
+       .tracks = {{"", Channel::ScaleY, {{0, 0.2f}, {0.55f, 1.2f}, {1, 1}}},
+                  {"", Channel::ScaleX, {{0, 1}, {0.55f, 0.9f}, {1, 1}}}},
        .next = "None"},
       {.state = "Harvest",
        .seconds = FarmCrop::kHarvestSeconds,
@@ -76,23 +84,25 @@ void BuildCenter(SceneObject& root, const KindRow& row) {
   center.enterPositionType = row.first;
   SceneObject& picture = BuildingPicture(root);
   center.chimneyAnimator = &picture.Add<Animator>(CenterAnimations());
-  center.chimneySmoke = &AddChimneyWisp(picture)->Add<ParticleEmitter>(ParticleSettings{.sprite = "Building/Center/puff",
-                                                                                        .perSecond = 3.5f,
-                                                                                        .seconds = {1.5f, 2},
-                                                                                        .direction = {75, 100},
-                                                                                        .speed = {1.2f, 1.6f},
-                                                                                        .acceleration = {0.3f, 0},
-                                                                                        .drag = 0.4f,
-                                                                                        .scale = {0.6f, 0.85f},
-                                                                                        .growth = 2.2f,
-                                                                                        .spin = {-30, 30}});
+  center.chimneySmoke =
+      &AddChimneyWisp(picture)->Add<ParticleEmitter>(ParticleSettings{.sprite = "Building/Center/puff",
+                                                                      .perSecond = 3.5f,
+                                                                      .seconds = {1.5f, 2},
+                                                                      .direction = {75, 100},
+                                                                      .speed = {1.2f, 1.6f},
+                                                                      .acceleration = {0.3f, 0},
+                                                                      .drag = 0.4f,
+                                                                      .scale = {0.6f, 0.85f},
+                                                                      .growth = 2.2f,
+                                                                      .spin = {-30, 30}});
   for (int i = 0; i < kVoices; ++i) root.Add<AudioSource>().spatial = true;
 }
 
 void BuildCampFire(SceneObject& root, const KindRow& row) {
   B_CampFire& fire = AddKind<B_CampFire>(root, row);
   SceneObject& burning = BuildingPicture(root).AddChild("Burning");
-  for (const char* part : {"embers", "flame0", "flame1", "flame2", "front"}) AddBuildingPart(root, part).SetParent(&burning);
+  for (const char* part : {"embers", "flame0", "flame1", "flame2", "front"})
+    AddBuildingPart(root, part).SetParent(&burning);
 
   NightLight& light = *root.GetInChildren<NightLight>();
   light.style = {.radius = 7, .color = Color::Hex(0xffa84a), .flicker = 1};
@@ -106,17 +116,18 @@ void BuildCampFire(SceneObject& root, const KindRow& row) {
   burning.SetActive(false);
   fire.lightObject = &burning;
 
-  fire.fireParticle = &AddAtPoint(BuildingPicture(root), "light0").Add<ParticleEmitter>(ParticleSettings{.sprite = "Building/CampFire/spark",
-                                                                      .perSecond = 5,
-                                                                      .seconds = {0.9f, 1.6f},
-                                                                      .area = {0.6f, 0.3f},
-                                                                      .direction = {70, 110},
-                                                                      .speed = {1, 1.8f},
-                                                                      .scale = {0.6f, 1.1f},
-                                                                      .growth = 0.3f,
-                                                                      .spin = {-120, 120}});
+  fire.fireParticle = &AddAtPoint(BuildingPicture(root), "light0")
+                           .Add<ParticleEmitter>(ParticleSettings{.sprite = "Building/CampFire/spark",
+                                                                  .perSecond = 5,
+                                                                  .seconds = {0.9f, 1.6f},
+                                                                  .area = {0.6f, 0.3f},
+                                                                  .direction = {70, 110},
+                                                                  .speed = {1, 1.8f},
+                                                                  .scale = {0.6f, 1.1f},
+                                                                  .growth = 0.3f,
+                                                                  .spin = {-120, 120}});
   AudioSource& crackle = root.Add<AudioSource>();
-  crackle.clip = AudioClips::Load("Effect/Fire");
+  crackle.clip = AudioClip::Load("Effect/Fire");
   crackle.loop = crackle.spatial = true;
   fire.audioObject = &crackle;
 }
