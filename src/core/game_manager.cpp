@@ -145,7 +145,7 @@ Routine GameManager::MiniCampRoutine() { return ArrivalsEvery(kSideCampArrivalIn
 Routine GameManager::AndroidBackButtonRoutine() {
   for (;;) {
     co_await NextFrame();
-    if (Input::KeyDown(Key::Back) && !UIManager::instance->currentPanelObject) UIManager::instance->GameClosePanel();
+    if (Input::KeyDown(Key::Back) && !UIManager::instance->IsAnyPanelOpen()) UIManager::instance->GameClosePanel();
   }
 }
 

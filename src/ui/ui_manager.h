@@ -145,6 +145,9 @@ class UIManager final : public SceneComponent {
   UI_AreYouSurePanel* MakeAreYoUSurePanel_Naming();
   void ShowReturn();
 
+  // Also true for a panel that stopped being current when a question was asked over it.
+  bool IsAnyPanelOpen() const;
+
   // Overlays that are shown in place and never become the current panel.
   void ShowCampLevelUp(int upLevel);
   void ShowWorkerLevelUp(Worker* worker);

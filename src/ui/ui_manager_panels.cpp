@@ -51,6 +51,10 @@ SceneObject& UIManager::OpenDialog(std::string_view name) {
   return OpenSilently(name, *cameraSpaceOverlay);
 }
 
+bool UIManager::IsAnyPanelOpen() const {
+  return currentPanelObject || cameraSpace->GetInChildren<UI_SaveMemoryPanel>();
+}
+
 void UIManager::ShowQuest() {
   Log::Info("쇼퀘스트");
   SetNormalMode();
