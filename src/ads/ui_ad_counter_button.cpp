@@ -9,8 +9,6 @@
 #include "platform/widgets/text.h"
 
 void UIAdCounterButton::OnCreate() {
-  WatchAdButton->onClick = Bind(this, &UIAdCounterButton::OnClickWatchAdButton);
-  GetFreeButton->onClick = Bind(this, &UIAdCounterButton::OnClickGetFreeButton);
   CoolTimer->OnUpdateCoolTime.Subscribe(this, [this](TimeSpan remaining) { UpdateRestTime(remaining); });
 }
 

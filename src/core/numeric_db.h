@@ -32,6 +32,8 @@ class NumericDB {
   static constexpr std::array<int, 61> eventShopRank{1, 3, 6, 1, 2, 1, 3, 3, 1, 6, 10, 10, 10, 5, 2, 2, 3, 2, 2, 2, 2,
                                                      2, 2, 2, 1, 6, 6, 5, 6, 4, 1, 3,  3,  7,  7, 8, 5, 6, 7, 5, 8, 3,
                                                      4, 2, 2, 3, 1, 5, 1, 5, 6, 3, 3,  5,  2,  1, 1, 1, 5, 4, 4};
+  // The price of one item in gold cones, for the ranks 1 to 10.
+  static constexpr std::array<int, 10> eventShopPrice{1, 3, 6, 10, 20, 35, 50, 70, 100, 150};
 
   // At the camp's present level, or at another; -1 at the top.
   static int RequireCampExp();

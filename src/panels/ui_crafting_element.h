@@ -1,6 +1,8 @@
 // One recipe cell of the kitchen or the workshop. It lives with its panel and is refilled at every change of tab.
 #pragma once
 
+#include <string>
+
 #include "platform/input/pointer_handlers.h"
 #include "platform/scene/scene_component.h"
 
@@ -14,7 +16,7 @@ class UI_CraftingElement final : public SceneComponent, public ClickHandler {
 
   void Init(int index, OnClickElementCallback callback);
   void SetRecipe(const CraftRecipe& recipe) const;
-  void SetHighlight(bool selected) const;
+  static std::string TimeText(const CraftRecipe& recipe);
   void OnPointerDown(const PointerEvent&) override;
 
   Ref<Image> img_Output;

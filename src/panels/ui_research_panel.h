@@ -30,7 +30,8 @@ class UI_ResearchPanel final : public UI_SaveMemoryPanel {
   Ref<Button> ResearchButton, BuyButton;
   Ref<Image> img_Gauge;
   Ref<Text> txt_Progress;
-  Ref<SceneObject> levelMax;
+  // Either stands where the materials would.
+  Ref<SceneObject> levelMax, materialsSpent;
 
  private:
   void ShowNextLevel(const ResearchRecipe& recipe);

@@ -38,6 +38,8 @@ std::string GroupThousands(int value) {
   return fmt::format("{}", fmt::group_digits(value < 0 ? 0U - value : 0U + value)).insert(0, value < 0 ? "-" : "");
 }
 
+std::string MinutesAndSeconds(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+
 std::u32string DecodeUtf8(std::string_view text) { return utf8::utf8to32(utf8::replace_invalid(text)); }
 
 std::string EncodeUtf8(std::u32string_view text) { return utf8::utf32to8(text); }

@@ -15,6 +15,8 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 // 12480 as "12,480".
 std::string GroupThousands(int value);
+// 61 as "01:01".
+std::string MinutesAndSeconds(int seconds);
 
 // Bytes that are not UTF-8 become the replacement character.
 std::u32string DecodeUtf8(std::string_view text);

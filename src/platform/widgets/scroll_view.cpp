@@ -49,6 +49,13 @@ void ScrollView::Arrange() {
 
 void ScrollView::ScrollToTop() { content->localPosition.y = velocity_ = 0; }
 
+void ScrollView::ShowOnly(SceneObject& page) {
+  content->SetActive(false);
+  content = &page;
+  content->SetActive(true);
+  ScrollToTop();
+}
+
 void ScrollView::Reveal(const SceneObject& cell) {
   const Rect view = Object().WorldRect();
   const Rect wanted = cell.WorldRect();

@@ -15,6 +15,8 @@ class ScrollView final : public LayoutComponent, public DragHandler, public Whee
   void OnWheel(float notches) override;
 
   void ScrollToTop();
+  // For a view with several pages: hides the present content and shows that one from its top.
+  void ShowOnly(SceneObject& page);
   // Scrolls no further than it must.
   void Reveal(const SceneObject& cell);
 
