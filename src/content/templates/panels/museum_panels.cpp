@@ -1,6 +1,8 @@
-// The museum's list of jewels, and the donation panel that it leads to.
+// The museum's list of jewels, the donation panel that it leads to, and the celebration of a claimed jewel.
+#include "content/templates/hud/hud_parts.h"
 #include "content/templates/panels/tall_panel.h"
 #include "panels/ui_donation_panel.h"
+#include "panels/ui_donation_result.h"
 #include "panels/ui_museum_element.h"
 #include "panels/ui_museum_panel.h"
 
@@ -21,7 +23,8 @@ void BuildJewelRow(SceneObject& root) {
   row.txt_Explain = &kit::Label(root, "", {-32, 22}, {314, 56}, 22, Align::Left);
   row.img_Gauge = &kit::Gauge(root, {-32, -28}, {318, 32});
   row.txt_Progress = &kit::Label(root, "", {-32, -28}, {296, 28}, 21);
-  const kit::ButtonParts claim = tall::CaptionedPrice(root, HANDLER(row, OnClickFinish), TextOf(kClaim), "Icon/Reputation", {218, 0}, {158, 94}, kit::Face::Green);
+  const kit::ButtonParts claim = tall::CaptionedPrice(root, HANDLER(row, OnClickFinish), TextOf(kClaim),
+                                                      "Icon/Reputation", {218, 0}, {158, 94}, kit::Face::Green);
   row.img_Button = &claim.face;
   row.txt_Reward = claim.label;
 }
@@ -35,7 +38,8 @@ void BuildMuseum(SceneObject& root) {
   SceneObject& total = kit::Cell(body, tall::kSummaryAt, tall::kSummarySize).Object();
   kit::Label(total, TextOf(kPoints), {0, 27}, {236, 30}, 22).color = Palette::kSand;
   panel.txt_donationPoint = &kit::IconAmount(total, "Icon/Donation", "", {0, -15}, 30).text;
-  kit::TextButton(body, HANDLER(panel, OnClickDonation), TextOf(kDonate), tall::kMainButtonAt, tall::kMainButtonSize, kit::Face::Amber, "Icon/Gift");
+  kit::TextButton(body, HANDLER(panel, OnClickDonation), TextOf(kDonate), tall::kMainButtonAt, tall::kMainButtonSize,
+                  kit::Face::Amber, "Icon/Gift");
 }
 
 // An item cell like the others, but with a handler of its own.
@@ -43,7 +47,6 @@ void AddPineConeCell(UI_DonationPanel& panel) {
   SceneObject& cell = panel.itemSlotTemplate->Instantiate(panel.itemSlotParent);
   panel.pineConeSlot = cell.Get<UI_ItemSlot>();
   panel.pineConeSlot->icon->sprite = Sprites::Load("Icon/PineCone");
-  panel.pineConeSlot->icon->Object().SetActive(true);
   panel.pineConeSlot->count->text = std::to_string(UI_DonationPanel::kPineConesPerUnit);
   kit::Handler choose = HANDLER(panel, OnClickPineCone);
   cell.name = choose.name;
@@ -74,11 +77,20 @@ void BuildDonation(SceneObject& root) {
   AddPineConeCell(panel);
   AddRewards(body, panel);
   panel.donationSlider = &tall::QuantitySlider(body, HANDLER(panel, OnSliderValueChanged).call);
-  const kit::ButtonParts donate = kit::TextButton(body, HANDLER(panel, OnClickDonation), "", {0, tall::kMainButtonAt.y}, {420, tall::kMainButtonSize.y}, kit::Face::Green, "Icon/Gift");
+  const kit::ButtonParts donate = kit::TextButton(body, HANDLER(panel, OnClickDonation), "", {0, tall::kMainButtonAt.y},
+                                                  {420, tall::kMainButtonSize.y}, kit::Face::Green, "Icon/Gift");
   panel.btn_Donation = &donate.button;
   panel.txt_Donation = donate.label;
 }
 
+void BuildJewelResult(SceneObject& root) {
+  auto& overlay = root.Add<UI_DonationResult>();
+  SceneObject& frame = hud::Celebration(root, overlay, "donation_result/text", {620, 560});
+  overlay.jewelry = &kit::IconOnDisc(frame, "", {0, 92}, 220);
+  overlay.txt_Result = &kit::Label(kit::Cell(frame, {0, -144}, {552, 196}).Object(), "", {}, {516, 172}, 32);
+}
+
+const TemplateRegistration kJewelResult("UI/DonationResult", BuildJewelResult);
 const TemplateRegistration kMuseumPanel("UI/Museum", BuildMuseum);
 const TemplateRegistration kJewelRow("UI/MuseumElement", BuildJewelRow);
 const TemplateRegistration kDonationPanel("UI/Donation", BuildDonation);
