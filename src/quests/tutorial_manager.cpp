@@ -42,7 +42,10 @@ bool HasQuestToClaim() {
 void TutorialManager::LoadTutorialText(const std::optional<std::string>& msg, const BubbleEvent& endEvent) {
   if (!msg || msg->empty()) return endEvent();
   FollowChief();
-  ResourceLoader::instance->GetTextBubble(speaker, 0)->Init(*msg, endEvent);
+  UI_TextBubble& bubble = *ResourceLoader::instance->GetTextBubble(speaker, 0);
+  // It takes the speaker's place in the order of drawing, in front of the display.
+  bubble.Object().Get<SortingGroup>()->overrideSorting = false;
+  bubble.Init(*msg, endEvent);
   TutorialPointer_World::instance->SetActive(speaker, kPawOnBubble, false);
 }
 

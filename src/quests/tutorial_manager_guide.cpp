@@ -15,8 +15,8 @@ using namespace TutorialStep;
 
 namespace {
 
-// What a page of a bubble covers around the speaker's feet, in cells, with room for the top bar above it.
-constexpr Rect kBubbleReach{{-5.6f, 1}, {5.6f, 12}};
+// What must be in view around the speaker's feet, in cells: the bubble's tail, its page and the top bar.
+constexpr Rect kBubbleReach{{-1.6f, 1}, {1.6f, 11}};
 constexpr Vec2 kSmallestClicker{120, 120};
 
 struct PanelControl {

@@ -19,18 +19,22 @@ TEST_F(BalanceTest, ADonationPaysByItsOwnEntryOrByItsType) {
     {"type": 6, "donation": 99, "data": [{"id": 111, "donation": 7}]}])");
   DonationManager::instance->Init();
   Assets::ClearOverrides();
-  const std::pair<ItemId, DonationInfo> cases[] = {
-      {kPlank, {2, 3, 4, 5}},   {kLog, {.donation = 1}}, {kHammer, {.donation = 6}},
-      {kGold, {.donation = 7}}, {kRuby, {}},             {kTomatoSeed, {}}};
+  const std::pair<ItemId, DonationInfo> cases[] = {{kPlank, {2, 3, 4, 5}},
+                                                   {kLog, {.donation = 1}},
+                                                   {kHammer, {.donation = 6}},
+                                                   {kGold, {.donation = 7}},
+                                                   {kRuby, {}},
+                                                   {kTomatoSeed, {}}};
   for (const auto& [id, reward] : cases) EXPECT_EQ(DonationManager::instance->GetItemDonationInfo(id), reward) << id;
 }
 
 TEST_F(BalanceTest, NoShopOfferCanBeDonatedAtAProfit) {
   EnterCamp();
   constexpr int kPineConesToAGoldCone = 25;
+  constexpr int kPriceByRank[] = {1, 3, 6, 10, 20, 35, 50, 70, 100, 150};
   for (std::size_t offer = 0; offer < std::size(NumericDB::eventShopIndex); ++offer) {
     const DonationInfo reward = DonationManager::instance->GetItemDonationInfo(NumericDB::eventShopIndex[offer]);
-    const int price = NumericDB::eventShopPrice[NumericDB::eventShopRank[offer] - 1] * kPineConesToAGoldCone;
+    const int price = kPriceByRank[NumericDB::eventShopRank[offer] - 1] * kPineConesToAGoldCone;
     EXPECT_LT(reward.pineCone + reward.goldCone * kPineConesToAGoldCone, price) << offer;
     EXPECT_GT(reward.donation, 0) << offer;
   }

@@ -70,6 +70,14 @@ void Look(Playtest& game, Vec2 worldPoint) {
   game.Step();
 }
 
+void ReadBubble(Playtest& game) {
+  constexpr double kSecondsForAPage = 0.6;
+  WaitToReach(game, "a speech bubble", [] { return FindVisible("TextBubble"); });
+  for (const Ref bubble = FindVisible("TextBubble"); bubble && bubble->localScale.x > 0; game.Wait(kSecondsForAPage)) {
+    game.Tap(WaitToReach(game, "the bubble's next page", [bubble] { return bubble.Get(); }));
+  }
+}
+
 void Sweep(Playtest& game) {
   game.GetEngine();
   std::vector<Vec2> drops;

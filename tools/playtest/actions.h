@@ -12,6 +12,8 @@ void Press(Playtest& game, const std::string& name);
 void Slide(Playtest& game, float value);
 void Type(Playtest& game, const std::string& text);
 void Look(Playtest& game, Vec2 worldPoint);
+// Taps through the frontmost speech bubble until it has closed.
+void ReadBubble(Playtest& game);
 void Sweep(Playtest& game);
 void Monkey(Playtest& game, int inputs);
 void PrintStats(Playtest& game, double seconds);

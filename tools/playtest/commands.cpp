@@ -18,7 +18,8 @@ Vec2 WorldPoint(Game game, Args a, int index) {
 int Whole(Args a, int index) { return RoundToInt(a.Number(index)); }
 
 void PrintPreference(Game game, Args a) {
-  std::visit([&a](const auto& value) { fmt::print("{} = {}\n", a.Text(0), value); }, game.Get(a.Text(0)).value_or("(none)"));
+  std::visit([&a](const auto& value) { fmt::print("{} = {}\n", a.Text(0), value); },
+             game.Get(a.Text(0)).value_or("(none)"));
 }
 
 constexpr Command kCommands[] = {
@@ -37,6 +38,7 @@ constexpr Command kCommands[] = {
     {"pinch", "nn", [](Game game, Args a) { game.Pinch(a.Number(0), a.Number(1)); }},
     {"press", "w", [](Game game, Args a) { Press(game, a.Text(0)); }},
     {"slide", "n", [](Game game, Args a) { Slide(game, a.Number(0)); }},
+    {"read", "", [](Game game, Args) { ReadBubble(game); }},
     {"sweep", "", [](Game game, Args) { Sweep(game); }},
     {"type", "w", [](Game game, Args a) { Type(game, a.Text(0)); }},
     {"back", "", [](Game game, Args) { game.Back(); }},
@@ -45,7 +47,8 @@ constexpr Command kCommands[] = {
     {"expect-scene", "w", [](Game game, Args a) { ExpectScene(game, a.Text(0)); }},
     {"expect-panel", "w", [](Game game, Args a) { ExpectPanel(game, a.Text(0)); }},
     {"expect-count", "won", [](Game game, Args a) { ExpectCount(game, a.Text(0), a.Text(1), Whole(a, 2)); }},
-    {"until-count", "wonn", [](Game game, Args a) { ExpectCount(game, a.Text(0), a.Text(1), Whole(a, 2), a.Number(3)); }},
+    {"until-count", "wonn",
+     [](Game game, Args a) { ExpectCount(game, a.Text(0), a.Text(1), Whole(a, 2), a.Number(3)); }},
     {"expect-text", "w", [](Game game, Args a) { ExpectText(game, a.Text(0)); }},
     {"expect-fit", "", [](Game game, Args) { ExpectFit(game); }},
     {"shot", "w", [](Game game, Args a) { game.Shot(a.Text(0)); }},
