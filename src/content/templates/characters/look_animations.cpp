@@ -116,16 +116,17 @@ Tracks Seat(View view) {
   }
   const float lift = Lift(view);
   return sitting + Arms(view, -22, -16) +
-         Tracks{Hold(kLeftLeg, Y, 2), Hold(kRightLeg, Y, 2), Wave(kLeftLeg, Rotation, -62 * lift, -44 * lift, 2),
+         Tracks{Hold(kLeftLeg, X, -5 * lift), Hold(kRightLeg, X, 5 * lift), Wave(kLeftLeg, Rotation, -62 * lift, -44 * lift, 2),
                 Wave(kRightLeg, Rotation, 44 * lift, 62 * lift, 2)};
 }
 
 Tracks Lie(View view) {
   // A quarter turn about a point this far above the feet.
   constexpr float kHub = 45;
+  const float tail = view == View::Side ? -26 : 38;
   return NoShadow() + Breathing() + Arms(view, 8, 16) +
          Tracks{Hold(kFigure, Rotation, 90), Hold(kFigure, X, kHub), Hold(kFigure, Y, kHub),
-                Wave(kTail, Rotation, 38, 48)};
+                Wave(kTail, Rotation, tail, tail + 8)};
 }
 
 // Up to the chest in water, paws spread, swaying.
