@@ -16,8 +16,9 @@ Item WaterFor(const B_Farm& farm) { return {kWater, farm.activeCropCount}; }
 
 void TakeSupplies(Worker& worker, const B_Farm& farm, FarmingActionType actionType) {
   if (actionType == FarmingActionType::Harvest) return JobSteps::BorrowTool(worker, kHarvestTool);
-  const Item supplies =
-      actionType == FarmingActionType::Water ? WaterFor(farm) : Item(B_Farm::CropTypeToSeedID(farm.CurrentCropType()), 1);
+  const Item supplies = actionType == FarmingActionType::Water
+                            ? WaterFor(farm)
+                            : Item(B_Farm::CropTypeToSeedID(farm.CurrentCropType()), 1);
   PlayerData::ConsumeItem(supplies);
   worker.GiveTool_NoBorrow(supplies);
 }
@@ -27,14 +28,14 @@ SoundManager::Clip TendPlot(B_Farm& farm, int plot, FarmingActionType actionType
   const SoundManager& sounds = *SoundManager::instance;
   if (actionType == FarmingActionType::Seed) {
     farm.OnSeedingCrop(plot);
-    return sounds.sfx_ActionWeed;
+    return sounds.sfx_ActionGrow;
   }
   if (actionType == FarmingActionType::Water) {
     farm.OnWateringCrop(plot);
-    return sounds.sfx_ActionWater;
+    return sounds.sfx_ActionFarmWater;
   }
   farm.OnHarvestingCrop(plot);
-  return sounds.sfx_ActionWeed;
+  return sounds.sfx_ActionHarvest;
 }
 
 Routine FarmJobRoutine(Ref<Worker> worker, Ref<B_Farm> farm, FarmingActionType actionType) {

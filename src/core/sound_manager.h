@@ -48,6 +48,7 @@ class SoundManager final : public SceneComponent {
   std::vector<Clip> sfx_Meow, sfx_Kitchen, sfx_Workshop;
   Clip sfx_ActionWood{}, sfx_ActionRock{}, sfx_ActionWeed{};
   Clip sfx_ActionBuild{}, sfx_ActionFishing{}, sfx_ActionWater{}, sfx_ActionSweep{};
+  Clip sfx_ActionGrow{}, sfx_ActionFarmWater{}, sfx_ActionHarvest{};
   Clip sfx_GetItem{}, sfx_GetMoney{}, sfx_GetPower{};
   Clip sfx_UI_Common{}, sfx_UI_Bubble{}, sfx_UI_Item{}, sfx_UI_Negative{}, sfx_UI_Tap{}, sfx_UI_Finger{};
   Clip sfx_Warning{}, sfx_LevelUp{}, sfx_BuildingLvUp{};

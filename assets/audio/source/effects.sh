@@ -82,6 +82,26 @@ swish 0.3 -2 0.32 900-4500
 crackle 0.35 -12 0.2 2500-7000 220 0.001
 effect ActionSweep -4
 
+# Seeds patter down and the soil is patted twice.
+crackle 0 -5 0.22 2000-7000 70 0.002
+for at in 0.26 0.42; do
+  hit "$at" -3 0.12 200-1100
+  tone "$at" -1 0.14 210/140
+done
+effect ActionGrow -3
+
+# A watering can's shower.
+swish 0 -4 0.7 2500-9000 tremolo 22 35
+crackle 0.05 -3 0.6 1800-6000 190 0.002 fade t 0.1 -0 0.3
+tone 0.48 -10 0.12 900/1700
+effect ActionFarmWater -4
+
+# A scrape in the soil, and the crop pops out.
+swish 0 -5 0.18 400-2200 tremolo 45 70
+tone 0.18 0 0.16 200/640
+notes 0.24 -4 $MARIMBA "c' g'2"
+effect ActionHarvest -2 fade h 0 0.6 0.2
+
 # A knife on a board.
 for at in 0 0.15 0.29 0.44 0.58; do
   swish "$at" -13 0.04 2500-7000

@@ -1,7 +1,6 @@
 // What the heads-up display shows of the workers: a worker's button, the chief's bust and the level-up pop-up.
 #include "characters/ui_character_skin_updater.h"
-#include "content/templates/kit/kit.h"
-#include "core/text_manager.h"
+#include "content/templates/hud/hud_parts.h"
 #include "panels/ui_worker_level_up.h"
 #include "panels/ui_worker_slot.h"
 #include "platform/render/sprite_renderer.h"
@@ -40,22 +39,11 @@ void BuildChiefPortrait(SceneObject& root) {
 
 void BuildWorkerLevelUp(SceneObject& root) {
   auto& popUp = root.Add<UI_WorkerLevelUp>();
-  root.Stretch();
-  popUp.bgBlack = &root.AddChild("Shade").Stretch().Add<Image>(Colors::kClear);
-  SceneObject& frame = root.AddChild("Frame");
-  frame.SetScale(0);
-  popUp.frame = &frame;
-  Image& rays = kit::Icon(frame, "Effect/Rays", {0, 40}, 900);
-  rays.color = Palette::kSun;
-  popUp.bgEffect = &rays.Object();
-  kit::Board(frame, TextManager::instance().GetUIText("worker_level_up/text", 1), {0, 20}, {560, 520});
-  popUp.workerHead = &kit::Icon(kit::Icon(frame, "UI/PortraitRing", {0, 100}, 230).Object(), "", {0, 6}, 196);
-  popUp.txt_Level = &kit::Label(frame, "", {0, -52}, {400, 56}, 44);
+  SceneObject& frame = hud::Celebration(root, popUp, "worker_level_up/title", {560, 520});
+  popUp.workerHead = &kit::Icon(kit::Icon(frame, "UI/PortraitRing", {0, 86}, 230).Object(), "", {0, 6}, 196);
+  popUp.txt_Level = &kit::Label(frame, "", {0, -66}, {400, 56}, 44);
   popUp.txt_Level->color = Palette::kSun;
-  popUp.txt_Title = &kit::Label(frame, "", {0, -146}, {480, 116}, 28);
-  popUp.blocker = &root.AddChild("Blocker").Stretch();
-  kit::Pressable(*popUp.blocker, HANDLER(popUp, OnClickBg));
-  popUp.blocker->SetActive(false);
+  popUp.txt_Title = &kit::Label(frame, "", {0, -160}, {480, 112}, 28);
 }
 
 const TemplateRegistration kWorkerSlot("UI/WorkerSlot", BuildWorkerSlot);
