@@ -15,6 +15,8 @@ const CampFacts& CampFacts::Of(World::WorldType type) { return kCamps[static_cas
 
 std::string CampFacts::GridText() const { return fmt::format("wld_{}", name); }
 
+std::string CampFacts::SceneryText() const { return fmt::format("scenery_{}", name); }
+
 std::string CampFacts::NatureText() const { return codeOffset == 0 ? "obj" : fmt::format("obj_{}", keyPrefix); }
 
 std::string CampFacts::NatureKey(Vec2Int cell) const { return fmt::format("{}{},{}", keyPrefix, cell.x, cell.y); }

@@ -10,8 +10,9 @@ struct CampFacts {
   static const CampFacts& Of(World::WorldType type);
   static const CampFacts& Current() { return Of(World::instance->worldType); }
 
-  // The resource paths of the map texts: the cells, and the nature that a new camp starts with.
+  // The resource paths of the map texts: the cells, how they look, and the nature that a new camp starts with.
   std::string GridText() const;
+  std::string SceneryText() const;
   std::string NatureText() const;
   // The preference that holds the code of the nature object whose lower-left cell this is.
   std::string NatureKey(Vec2Int cell) const;

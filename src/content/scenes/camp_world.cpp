@@ -1,3 +1,4 @@
+#include "content/scenes/camp_grounds.h"
 #include "content/scenes/camp_parts.h"
 #include "core/time_manager.h"
 #include "platform/audio/audio_source.h"
@@ -56,6 +57,7 @@ void AddWorld(const CampScene& scene) {
   marker.SetActive(false);
 
   scene.camera.Add<CameraControl>().audioListener = &scene.camera.GetInChildren<AudioListener>()->Object();
+  GroundOf(scene.type).Build(scene.type, scene.camera);
   AddInput();
   AddPathLine();
 

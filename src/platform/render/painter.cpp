@@ -35,17 +35,31 @@ void Painter::Begin(const DrawContext& context) {
   tint_ = context.tint;
 }
 
-void Painter::Emit(const Texture& texture, const Affine& toPixels, const Rect& box, const Rect& uv, Color color,
-                   Blend blend) {
+void Painter::EmitCorners(const BatchState& state, const std::array<Vec2, 4>& pixels, const Rect& uv, Color color) {
   color = color * tint_;
-  const Rect bounds = toPixels.Bounds(box);
+  Rect bounds{pixels[0], pixels[0]};
+  for (const Vec2 corner : pixels) bounds = bounds.Union({corner, corner});
   if (color.a <= 0 || !bounds.Overlaps(clip_)) return;
   const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-  const std::span<Vertex, 4> quad = list_.AddQuad({&texture, blend, clip_}, bounds);
-  quad[0] = {toPixels.Point(box.min), bytes, uv.min};
-  quad[1] = {toPixels.Point({box.max.x, box.min.y}), bytes, {uv.max.x, uv.min.y}};
-  quad[2] = {toPixels.Point(box.max), bytes, uv.max};
-  quad[3] = {toPixels.Point({box.min.x, box.max.y}), bytes, {uv.min.x, uv.max.y}};
+  const std::span<Vertex, 4> quad = list_.AddQuad(state, bounds);
+  quad[0] = {pixels[0], bytes, uv.min};
+  quad[1] = {pixels[1], bytes, {uv.max.x, uv.min.y}};
+  quad[2] = {pixels[2], bytes, uv.max};
+  quad[3] = {pixels[3], bytes, {uv.min.x, uv.max.y}};
+}
+
+void Painter::Emit(const Texture& texture, const Affine& toPixels, const Rect& box, const Rect& uv, Color color,
+                   Blend blend) {
+  EmitCorners({&texture, blend, clip_},
+              {toPixels.Point(box.min), toPixels.Point({box.max.x, box.min.y}), toPixels.Point(box.max),
+               toPixels.Point({box.min.x, box.max.y})},
+              uv, color);
+}
+
+void Painter::DrawCorners(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv, Color color) {
+  std::array<Vec2, 4> pixels = corners;
+  for (Vec2& corner : pixels) corner = toPixels_.Point(corner);
+  EmitCorners({&texture, Blend::Alpha, clip_}, pixels, uv, color);
 }
 
 void Painter::DrawQuad(const Texture& texture, const Rect& box, const Rect& uv, Color color, Blend blend) {

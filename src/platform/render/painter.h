@@ -29,6 +29,8 @@ class Painter {
   void Fill(const Rect& box, Color color);
   void DrawLine(Vec2 from, Vec2 to, float width, Color color);
   void DrawQuad(const Texture& texture, const Rect& box, const Rect& uv, Color color, Blend blend = Blend::Alpha);
+  // A picture bent over any four corners, the first being that of `uv.min` and the second the next along u.
+  void DrawCorners(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv, Color color);
 
   // From here on, coordinates are world positions.
   void UseWorldSpace() { toPixels_ = worldToPixels_; }
@@ -40,6 +42,7 @@ class Painter {
   void Begin(const DrawContext& context);
   void DrawInk(const Sprite& sprite, const Affine& toPixels, const Rect& ink, Color color, Material material);
   void Emit(const Texture& texture, const Affine& toPixels, const Rect& box, const Rect& uv, Color color, Blend blend);
+  void EmitCorners(const BatchState& state, const std::array<Vec2, 4>& pixels, const Rect& uv, Color color);
 
   DrawList& list_;
   Affine worldToPixels_;
