@@ -9,6 +9,8 @@ class C_Tree final : public CollectableBuilding {
   // Records count the species from here.
   static constexpr TreeSpecies kFirstPlanted = TreeSpecies::SakuraR;
 
+  C_Tree() { hasCanopy = true; }
+
   void OnCreate() override;
   std::string GetSaveString() const override;
 
