@@ -10,6 +10,7 @@
 #include "quests/tutorial_manager.h"
 
 void UI_ItemSelect::Init(SelectItemFunction callback, ItemType type) {
+  constexpr float kGapAboveButton = 36;
   selectCallback = std::move(callback);
   itemType = type;
   RefreshInventoryUI(PlayerData::ItemList());
@@ -19,6 +20,7 @@ void UI_ItemSelect::Init(SelectItemFunction callback, ItemType type) {
   txt_Title->text = texts.GetUIText("item_select/tab", row);
   txt_Hint->text = texts.GetUIText(itemSlotList.front()->itemId ? "item_select/hint" : "item_select/empty", row);
   btn_Ad->SetActive(type == ItemType::Food);
+  if (!btn_Ad->IsActive()) listView->size.y += btn_Ad->size.y + kGapAboveButton;
 }
 
 void UI_ItemSelect::RefreshInventoryUI(const ItemBundle& items) {

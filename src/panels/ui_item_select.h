@@ -20,6 +20,8 @@ class UI_ItemSelect final : public UI_InventoryPanel {
   // Offers a video for some of the selected worker's energy.
   void OnClickAd();
 
+  // It hangs from its top edge, and takes the video button's room when that is hidden.
+  Ref<SceneObject> listView;
   Ref<SceneObject> btn_Ad;
   Ref<Text> txt_Title;
   // Says what the choice is for, or where to find some when there is none.

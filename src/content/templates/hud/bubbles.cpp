@@ -31,7 +31,8 @@ SceneObject& OnTheMap(SceneObject& root, std::string name, float scale = 1) {
 }
 
 void SortOverTheMap(SceneObject& root, int order) {
-  root.Add<SortingGroup>(Sorting{SortingLayer::WorldUI, order}, SortingGroup::Inside::ByHierarchy).overrideSorting = true;
+  root.Add<SortingGroup>(Sorting{SortingLayer::WorldUI, order}, SortingGroup::Inside::ByHierarchy).overrideSorting =
+      true;
 }
 
 void BuildTextBubble(SceneObject& root) {
@@ -83,5 +84,7 @@ void hud::AddNotices(SceneObject& overlay, UIManager& ui) {
 
   ui.noticeFrame = &overlay.AddChild("Notice", {0, 380});
   ui.noticeFrame->SetScale(0);
-  ui.txt_Notice = &FittedText(kit::Picture(*ui.noticeFrame, "UI/Bubble", {}, {}).Object(), 460, 28);
+  SceneObject& body = kit::Picture(*ui.noticeFrame, "UI/Bubble", {}, {}).Object();
+  ui.txt_Notice = &FittedText(body, 460, 28);
+  kit::Icon(body, "UI/Badge", {10, -8}, 48).Object().Anchor({0, 1});
 }

@@ -43,15 +43,19 @@ void BuildItemSelect(SceneObject& root) {
   panel.txt_Hint = &kit::Label(parts.body, "", {0, 206}, {560, 64}, 24);
   panel.txt_Hint->color = Palette::kSand;
   panel.itemSlotTemplate = ObjectTemplate::Load("UI/ItemSelectSlot");
-  panel.itemSlotParent = kit::List(parts.body, {0, -42}, {552, 416}, UI_ItemSelect::kColumns, {8, 8}).content;
-  kit::Picture(parts.body, "UI/Stitch", {0, -322}, {440, 5});
-  panel.btn_Ad = &kit::TextButton(parts.body, HANDLER(panel, OnClickAd), Line("item_select/button", 0), {0, -322}, {480, 96},
-                                  kit::Face::Teal, "Icon/Video")
+  ScrollView& list = kit::List(parts.body, {0, 166}, {552, 416}, UI_ItemSelect::kColumns, {8, 8});
+  list.Object().pivot = {0.5f, 1};
+  panel.listView = &list.Object();
+  panel.itemSlotParent = list.content;
+  panel.btn_Ad = &kit::TextButton(parts.body, HANDLER(panel, OnClickAd), Line("item_select/button", 0), {0, -322},
+                                  {480, 96}, kit::Face::Teal, "Icon/Video")
                       .root;
 }
 
 const TemplateRegistration kSlot("UI/ItemSlot", [](SceneObject& root) { BuildSlot(root, {112, 112}, 84, 50); });
-const TemplateRegistration kTallSlot("UI/ItemSelectSlot", [](SceneObject& root) { BuildSlot(root, {132, 180}, 96, 60); });
+const TemplateRegistration kTallSlot("UI/ItemSelectSlot", [](SceneObject& root) {
+  BuildSlot(root, {132, 180}, 96, 60);
+});
 const TemplateRegistration kInventory("UI/Inventory", BuildInventory);
 const TemplateRegistration kItemSelect("UI/ItemSelect", BuildItemSelect);
 

@@ -14,6 +14,15 @@ constexpr float kUpperRow = 30;
 constexpr float kLowerRow = -11;
 constexpr float kLeftEdge = -238;
 constexpr float kRightEdge = 240;
+constexpr float kPencil = 30;
+
+// Keeps its object, a child of a left-aligned label, just after the text.
+class AfterText final : public LayoutComponent {
+ public:
+  void Arrange() override {
+    Object().localPosition.x = Object().Parent()->Get<Text>()->Layout().size.x + kPencil * 0.7f;
+  }
+};
 
 SceneObject& Corner(SceneObject& bar, float side) {
   return bar.AddChild("Corner", {-60 * side, -4}).Anchor({0.5f + side / 2, 0.5f});
@@ -48,10 +57,13 @@ void AddCampBlock(SceneObject& bar, UIManager& ui, float nameWidth) {
   constexpr float kExpWidth = 196;
   SceneObject& button = bar.AddChild("", {kLeftEdge + kExpWidth / 2, 10}, {kExpWidth, 88});
   kit::Pressable(button, HANDLER(ui, OnClickInfo));
-  ui.txt_CampName = &kit::Label(button, "", {(nameWidth - kExpWidth) / 2, kUpperRow - 12}, {nameWidth, 40}, 32, Align::Left);
+  ui.txt_CampName =
+      &kit::Label(button, "", {(nameWidth - kExpWidth) / 2, kUpperRow - 12}, {nameWidth, 40}, 32, Align::Left);
   ui.txt_CampName->wrap = false;
   ui.txt_CampName->richText = false;
   ui.txt_CampName->minFontSize = 10;
+  kit::Icon(ui.txt_CampName->Object(), "Icon/Rename", {}, kPencil).Object().Anchor({0, 0.5f}).Add<AfterText>();
+  ui.txt_CampName->blocksPointer = true;
   ui.img_Exp = &kit::Gauge(button, {0, kLowerRow - 10}, {kExpWidth, 32});
   ui.txt_ExpProgress = &kit::Label(button, "", {0, kLowerRow - 10}, {kExpWidth - 20, 30}, 20);
   ui.txt_ExpProgress->wrap = false;
@@ -81,7 +93,7 @@ void AddTopBar(SceneObject& area, UIManager& ui, TextEmitter& emitter, bool isMa
   bar.anchorMax = {1, 1};
 
   AddChief(bar, ui);
-  AddCampBlock(bar, ui, isMainCamp ? 326 : 196);
+  AddCampBlock(bar, ui, isMainCamp ? 294 : 168);
   ui.txt_Reputation = &Counter(bar, "Icon/Reputation", -32, 94, kLowerRow).text;
   const kit::Amount pine = Counter(bar, "Icon/PineCone", 102, kRightEdge, kUpperRow);
   const kit::Amount gold = Counter(bar, "Icon/GoldCone", 102, kRightEdge, kLowerRow);
