@@ -20,15 +20,15 @@ struct RewardRow {
 };
 
 constexpr RewardRow kRewardRows[] = {
-    {Pine100, 3, 100, 60, "Icon/GoldPileSmall"},    {Pine200, 5, 200, 120, "Icon/GoldPileSmall"},
-    {Pine500, 10, 500, 300, "Icon/GoldPileLarge"},  {Pine1200, 20, 1200, 600, "Icon/GoldPileLarge"},
+    {Pine100, 3, 100, 60, "Icon/GoldPileSmall"},   {Pine200, 5, 200, 120, "Icon/GoldPileSmall"},
+    {Pine500, 10, 500, 300, "Icon/GoldPileLarge"}, {Pine1200, 20, 1200, 600, "Icon/GoldPileLarge"},
     {Pine2500, 35, 2500, 1800, "Icon/GiftGold"},
 };
 
 // In the order of the panel's packs.
-constexpr std::string_view kPackPictures[] = {
-    "Icon/PineCone", "Icon/ConePileSmall", "Icon/ConePileSmall", "Icon/ConePileLarge", "Icon/ConePileLarge",
-    "Icon/DiaCone",  "Icon/DiaCone",       "Icon/DiaPile",       "Icon/DiaPile"};
+constexpr std::string_view kPackPictures[] = {"Icon/PineCone",      "Icon/ConePileSmall", "Icon/ConePileSmall",
+                                              "Icon/ConePileLarge", "Icon/ConePileLarge", "Icon/DiaCone",
+                                              "Icon/DiaCone",       "Icon/DiaPile",       "Icon/DiaPile"};
 
 constexpr float kVideoRowHeight = 128;
 constexpr float kPackRowHeight = 156;
@@ -46,10 +46,12 @@ SceneObject& AddRow(SceneObject& page, std::string_view picture, float height) {
   return row;
 }
 
-Text& AddAmount(SceneObject& row, std::string text) { return kit::Label(row, std::move(text), {-46, 26}, {254, 46}, 36, Align::Left); }
+Text& AddAmount(SceneObject& row, std::string text) {
+  return kit::Label(row, std::move(text), {-46, 26}, {254, 46}, 36, Align::Left);
+}
 
 Button& AddWatchButton(SceneObject& row, kit::Handler handler) {
-  return kit::TextButton(row, std::move(handler), TextOf(kWatch), kButtonAt, kButtonSize, kit::Face::Teal, "Icon/Video").button;
+  return tall::VideoButton(row, std::move(handler), TextOf(kWatch), kButtonAt, kButtonSize);
 }
 
 // Lies where the row's button does, and takes its touches.
@@ -77,18 +79,23 @@ AdCountController::AdWatchCounter AddRewardRow(SceneObject& page, const RewardRo
   button.Progress = &kit::Gauge(row, {-46, -26}, {254, 36}, Palette::kWater);
   button.AdWatchText = &kit::Label(row, "", {-46, -26}, {220, 32}, 22);
   button.WatchAdButton = &AddWatchButton(row, HANDLER(button, OnClickWatchAdButton));
-  button.GetFreeButton = &kit::TextButton(row, HANDLER(button, OnClickGetFreeButton), TextOf(kClaim), kButtonAt, kButtonSize).button;
+  button.GetFreeButton =
+      &kit::TextButton(row, HANDLER(button, OnClickGetFreeButton), TextOf(kClaim), kButtonAt, kButtonSize).button;
   const kit::Amount rest = AddCountdown(row);
   button.CoolTimer = &rest.root.Add<CoolTimer>();
   button.RestTime = &rest.text;
-  return {.Merchandise = reward.merchandise, .Button = &button, .Needs = reward.videos, .Reward = reward.goldCones, .CoolTimeSeconds = reward.restSeconds};
+  return {.Merchandise = reward.merchandise,
+          .Button = &button,
+          .Needs = reward.videos,
+          .Reward = reward.goldCones,
+          .CoolTimeSeconds = reward.restSeconds};
 }
 
 void AddPack(UI_InAppPanel& panel, const UI_InAppPanel::Pack& pack, std::string_view picture) {
   SceneObject& row = AddRow(*panel.tabContent[pack.tab], picture, kPackRowHeight);
   kit::Label(row, "x" + GroupThousands(pack.amount), {-30, 0}, {226, 56}, 42, Align::Left);
-  kit::PriceButton(row, HANDLER(panel, OnClickPurchase, pack.index), "Icon/GoldCone", kButtonAt, kButtonSize).label->text =
-      GroupThousands(pack.goldPrice);
+  kit::PriceButton(row, HANDLER(panel, OnClickPurchase, pack.index), "Icon/GoldCone", kButtonAt, kButtonSize)
+      .label->text = GroupThousands(pack.goldPrice);
 }
 
 void AddDiaCounter(UI_InAppPanel& panel) {
@@ -116,7 +123,8 @@ void BuildExchange(SceneObject& root) {
   videos.Add<AdCountController>().Database = std::move(rows);
 
   AddDiaCounter(panel);
-  for (std::size_t i = 0; i < UI_InAppPanel::kPacks.size(); ++i) AddPack(panel, UI_InAppPanel::kPacks[i], kPackPictures[i]);
+  for (std::size_t i = 0; i < UI_InAppPanel::kPacks.size(); ++i)
+    AddPack(panel, UI_InAppPanel::kPacks[i], kPackPictures[i]);
 }
 
 const TemplateRegistration kExchange("UI/InApp", BuildExchange);

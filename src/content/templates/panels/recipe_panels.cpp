@@ -27,10 +27,12 @@ struct Footer {
 Footer AddFooter(SceneObject& page, ActionCallback onSlide, kit::Handler start, std::string_view icon) {
   SceneObject& summary = kit::Cell(page, tall::kSummaryAt, tall::kSummarySize).Object();
   const float width = tall::kSummarySize.x - 28;
-  return {tall::QuantitySlider(page, std::move(onSlide)),
-          tall::SummaryLine(summary, "Icon/Time", Words("panel/job", kTime), {0, 21}, width),
-          tall::SummaryLine(summary, "Icon/Energy", Words("panel/job", kEnergy), {0, -21}, width),
-          *kit::TextButton(page, std::move(start), "", tall::kMainButtonAt, tall::kMainButtonSize, kit::Face::Green, icon).label};
+  return {
+      tall::QuantitySlider(page, std::move(onSlide)),
+      tall::SummaryLine(summary, "Icon/Time", Words("panel/job", kTime), {0, 21}, width),
+      tall::SummaryLine(summary, "Icon/Energy", Words("panel/job", kEnergy), {0, -21}, width),
+      *kit::TextButton(page, std::move(start), "", tall::kMainButtonAt, tall::kMainButtonSize, kit::Face::Green, icon)
+           .label};
 }
 
 UI_CraftingElement& AddRecipeCell(ScrollView& list, int index) {
@@ -38,8 +40,8 @@ UI_CraftingElement& AddRecipeCell(ScrollView& list, int index) {
   auto& element = card.root.Add<UI_CraftingElement>();
   element.img_Output = &card.icon;
   element.txt_Name = &card.name;
-  element.txt_RequireTime = &kit::IconAmount(card.root, "Icon/Time", "", {-45, -74}, 21).text;
-  element.txt_CostEnergy = &kit::IconAmount(card.root, "Icon/Energy", "", {45, -74}, 21).text;
+  element.txt_RequireTime = &kit::IconAmount(card.root, "Icon/Time", "", {-45, -75}, 21).text;
+  element.txt_CostEnergy = &kit::IconAmount(card.root, "Icon/Energy", "", {45, -75}, 21).text;
   return element;
 }
 
@@ -47,7 +49,8 @@ void AddRecipePage(SceneObject& page, UI_RecipePanel& panel, std::string_view ic
   panel.recipeList = &tall::List(page, tall::kUnderTabs, -96, 3);
   for (int i = 0; i < kRecipeCells; ++i) panel.elements.emplace_back(&AddRecipeCell(*panel.recipeList, i));
   kit::Heading(page, Words("panel/job", kMaterials), {0, -121}, tall::kWidth);
-  tall::Requirements(page, panel.requirements, -202, [&panel](int slot) { return HANDLER(panel, OnClickMaterial, slot); });
+  tall::Requirements(page, panel.requirements, -202,
+                     [&panel](int slot) { return HANDLER(panel, OnClickMaterial, slot); });
 
   const Footer footer = AddFooter(page, HANDLER(panel, OnSliderValueChanged).call, HANDLER(panel, OnClickCraft), icon);
   panel.craftRepeatSlider = &footer.slider;
@@ -84,8 +87,9 @@ void AddLunchboxSlots(SceneObject& page, UI_KitchenPanel& panel) {
 void AddLunchboxPage(SceneObject& page, UI_KitchenPanel& panel) {
   kit::Heading(page, Words("kitchen/panel", kPickFoods), {0, 346}, tall::kWidth);
   panel.itemSlotTemplate = ObjectTemplate::Load("UI/ItemSlot");
-  panel.invenSlotParent = tall::List(page, 324, 26, 5, 8).content;
-  panel.go_NoFood = &kit::Cell(page, {0, 175}, {tall::kWidth, 290}).Object();
+  SceneObject& tray = kit::Cell(page, {0, 174}, {tall::kWidth, 300}).Object();
+  panel.invenSlotParent = tall::List(tray, 143, -143, 5, 8).content;
+  panel.go_NoFood = &tray.AddChild("NoFood");
   kit::IconOnDisc(*panel.go_NoFood, "Icon/Cook", {0, 55}, 120);
   kit::Label(*panel.go_NoFood, Words("kitchen/panel", kNoFood), {0, -65}, {540, 100});
 
@@ -99,7 +103,8 @@ void AddLunchboxPage(SceneObject& page, UI_KitchenPanel& panel) {
   panel.txt_PackingOutputName = &kit::Label(result, "", {0, -40}, {182, 54}, 23);
   panel.txt_PackingOutputEnergy = &kit::IconAmount(result, "Icon/Energy", "", {0, -88}, 24).text;
 
-  const Footer footer = AddFooter(page, HANDLER(panel, OnPackingSliderChange).call, HANDLER(panel, OnClickPacking), "Item/84");
+  const Footer footer =
+      AddFooter(page, HANDLER(panel, OnPackingSliderChange).call, HANDLER(panel, OnClickPacking), "Item/84");
   panel.packingRepeatSlider = &footer.slider;
   panel.txt_PackingCostTime = &footer.time;
   panel.txt_PackingCostEnergy = &footer.energy;

@@ -26,7 +26,7 @@ Ticket AddTicket(SceneObject& body, float x, Line name, Line explain, std::strin
   SceneObject& card = kit::Cell(body, {x, -58}, {300, 606}).Object();
   kit::Label(card, TextOf(name), {0, 266}, {272, 44}, 32);
   kit::IconOnDisc(card, picture, {0, 160}, 150);
-  kit::Label(card, TextOf(explain), {0, 22}, {272, 108}, 22).color = Palette::kSand;
+  kit::Label(card, TextOf(explain), {0, 22}, {284, 108}, 22).color = Palette::kSand;
   return {card, kit::IconAmount(card, "Icon/TicketRest", "", {0, -63}, 30).text,
           kit::TextButton(card, std::move(rest), TextOf(kRest), {0, -242}, kButtonSize).button};
 }
@@ -39,21 +39,24 @@ void BuildRest(SceneObject& root) {
   const Ticket normal = AddTicket(body, -157, kNap, kNapExplain, "Icon/Rest", HANDLER(panel, OnClickRestNormal));
   panel.txt_NormalTickets = &normal.count;
   panel.normalRest = &normal.rest;
-  const kit::ButtonParts watch = tall::CaptionedPrice(normal.card, HANDLER(panel, OnClickShowAd), TextOf(kGetTicket), "Icon/Video", kBuyAt, kButtonSize, kit::Face::Teal);
+  const kit::ButtonParts watch = tall::CaptionedPrice(normal.card, HANDLER(panel, OnClickShowAd), TextOf(kGetTicket),
+                                                      "Icon/Video", kBuyAt, kButtonSize, kit::Face::Teal);
   watch.label->text = tall::Words("shop/free");
   panel.normalTicketBuy = &watch.button;
 
   const Ticket vip = AddTicket(body, 157, kVip, kVipExplain, "Icon/Crown", HANDLER(panel, OnClickRestVIP));
   panel.txt_VipTickets = &vip.count;
   panel.vipRest = &vip.rest;
-  const kit::ButtonParts buy = tall::CaptionedPrice(vip.card, HANDLER(panel, OnClickBuyVIPTicket), TextOf(kGetTicket), "Icon/GoldCone", kBuyAt, kButtonSize, kit::Face::Amber);
+  const kit::ButtonParts buy = tall::CaptionedPrice(vip.card, HANDLER(panel, OnClickBuyVIPTicket), TextOf(kGetTicket),
+                                                    "Icon/GoldCone", kBuyAt, kButtonSize, kit::Face::Amber);
   buy.label->text = std::to_string(UI_RestPanel::kVipTicketPrice);
   panel.vipTicketBuy = &buy.button;
 }
 
 void BuildRestResult(SceneObject& root) {
   auto& panel = root.Add<UI_RestResultPanel>();
-  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), tall::Words("rest/result", kResultTitle), {640, 620}).body;
+  SceneObject& body =
+      kit::Panel(root, HANDLER(panel, DestroySelf), tall::Words("rest/result", kResultTitle), {640, 620}).body;
   kit::IconOnDisc(body, "Icon/GiftOpen", {0, 172}, 136);
   kit::Label(body, tall::Words("rest/result", kResultIntro), {0, 60}, {560, 72});
   SceneObject& row = body.AddChild("Rewards", {0, -66});

@@ -39,7 +39,7 @@ void AddRestockTimer(SceneObject& group, UI_ShopPanel& panel) {
   kit::Icon(clock, "Icon/Time", {-162, 0}, 42);
   kit::Label(clock, TextOf(kNewOffersIn), {-42, 0}, {186, 60}, 22, Align::Left).color = Palette::kSand;
   panel.txt_RemainTime = &kit::Label(clock, "", {122, 0}, {124, 40}, 28, Align::Left);
-  kit::TextButton(group, HANDLER(panel, OnClickReset), TextOf(kRestock), {201, tall::kSliderY}, {212, 78}, kit::Face::Teal, "Icon/Video");
+  tall::VideoButton(group, HANDLER(panel, OnClickReset), TextOf(kRestock), {201, tall::kSliderY}, {212, 78});
 }
 
 void BuildShop(SceneObject& root, bool sideCamp) {
@@ -67,7 +67,9 @@ void BuildShop(SceneObject& root, bool sideCamp) {
   const kit::Amount total = kit::IconAmount(summary, "", "", {0, -15}, 32);
   panel.img_ConeIcon = &total.icon;
   panel.txt_Price = &total.text;
-  panel.txt_Purchase = kit::TextButton(body, HANDLER(panel, OnClickPurchase), "", tall::kMainButtonAt, tall::kMainButtonSize, kit::Face::Green, "Icon/Shop").label;
+  panel.txt_Purchase = kit::TextButton(body, HANDLER(panel, OnClickPurchase), "", tall::kMainButtonAt,
+                                       tall::kMainButtonSize, kit::Face::Green, "Icon/Shop")
+                           .label;
 }
 
 const TemplateRegistration kShop("UI/Shop", [](SceneObject& root) { BuildShop(root, false); });

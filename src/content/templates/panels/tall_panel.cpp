@@ -58,7 +58,7 @@ Card AddCard(ScrollView& list, std::string name) {
   cell.blocksPointer = true;
   SceneObject& root = cell.Object();
   root.name = std::move(name);
-  return {root, kit::IconOnDisc(root, "", {0, 39}, 102), kit::Label(root, "", {0, -34}, {182, 50}, 23)};
+  return {root, kit::IconOnDisc(root, "", {0, 43}, 98), kit::Label(root, "", {0, -31}, {184, 50}, 23)};
 }
 
 Slider& QuantitySlider(SceneObject& parent, ActionCallback onChanged) {
@@ -74,7 +74,8 @@ Slider& QuantitySlider(SceneObject& parent, ActionCallback onChanged) {
   return parts.slider;
 }
 
-void Requirements(SceneObject& parent, RequirementSlots& slots, float y, const std::function<kit::Handler(int)>& onPress) {
+void Requirements(SceneObject& parent, RequirementSlots& slots, float y,
+                  const std::function<kit::Handler(int)>& onPress) {
   constexpr int kMostRequirements = 4;
   SceneObject& row = parent.AddChild("Requirements", {0, y});
   for (int i = 0; i < kMostRequirements; ++i) {
@@ -92,9 +93,18 @@ Text& SummaryLine(SceneObject& parent, std::string_view icon, std::string captio
   constexpr float kIcon = 36;
   constexpr float kValue = 88;
   kit::Icon(parent, icon, at + Vec2((kIcon - width) / 2, 0), kIcon);
-  kit::Label(parent, std::move(caption), at + Vec2((kIcon + 6 - kValue) / 2, 0), {width - kIcon - kValue - 6, 36}, 22, Align::Left)
+  kit::Label(parent, std::move(caption), at + Vec2((kIcon + 6 - kValue) / 2, 0), {width - kIcon - kValue - 6, 36}, 22,
+             Align::Left)
       .color = Palette::kSand;
   return kit::Label(parent, "", at + Vec2((width - kValue) / 2, 0), {kValue, 36}, 26, Align::Right);
+}
+
+Button& VideoButton(SceneObject& parent, kit::Handler handler, std::string text, Vec2 at, Vec2 size) {
+  const kit::ButtonParts parts =
+      kit::TextButton(parent, std::move(handler), std::move(text), at, size, kit::Face::Teal, "Icon/Video");
+  parts.icon->Object().SetScale(0.85f);
+  parts.label->fontSize = 27;
+  return parts.button;
 }
 
 kit::ButtonParts CaptionedPrice(SceneObject& parent, kit::Handler handler, std::string caption, std::string_view icon,

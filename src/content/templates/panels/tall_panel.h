@@ -53,10 +53,14 @@ Card AddCard(ScrollView& list, std::string name);
 Slider& QuantitySlider(SceneObject& parent, ActionCallback onChanged);
 
 // Four slots, named after the handler that `onPress` gives for each.
-void Requirements(SceneObject& parent, RequirementSlots& slots, float y, const std::function<kit::Handler(int)>& onPress);
+void Requirements(SceneObject& parent, RequirementSlots& slots, float y,
+                  const std::function<kit::Handler(int)>& onPress);
 
 // An icon, a caption and a value in one line. Gives the value.
 Text& SummaryLine(SceneObject& parent, std::string_view icon, std::string caption, Vec2 at, float width);
+
+// A button that plays a video.
+Button& VideoButton(SceneObject& parent, kit::Handler handler, std::string text, Vec2 at, Vec2 size);
 
 // A button with a small caption over an icon and an amount.
 kit::ButtonParts CaptionedPrice(SceneObject& parent, kit::Handler handler, std::string caption, std::string_view icon,

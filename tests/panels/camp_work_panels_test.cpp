@@ -1,0 +1,85 @@
+#include <fmt/core.h>
+
+#include "core/player_data.h"
+#include "items/item.h"
+#include "platform/scene/scene_loader.h"
+#include "support/game_test.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+using CampWorkPanelsTest = GameTest;
+
+TEST_F(CampWorkPanelsTest, ALentToolCannotBeDonated) {
+  Play("set iv_first 0\nset iv11 1\nset bdc_ms 1\nset bd_ms \"1,16,55\"");
+  EnterCamp();
+  ASSERT_TRUE(PlayerData::BorrowItem({kAxe, 1}));
+  UIManager::instance->ShowDonation();
+  Play(R"(wait 0.4
+          press OnClickSlot/0
+          press OnClickDonation
+          expect-text "Some materials are missing."
+          expect donation == 0
+          expect iv11 == 1)");
+
+  PlayerData::ReturnBorrow({kAxe, 1});
+  Play("press OnClickDonation\nexpect iv11 == 0\nexpect donation > 0");
+}
+
+TEST_F(CampWorkPanelsTest, TheLunchboxTakesEightDifferentFoods) {
+  Play("set iv_first 0");
+  for (const int id : {51, 52, 53, 54, 55, 56, 57, 76, 85}) Play(fmt::format("set iv{} 1", id));
+  EnterCamp();
+  UIManager::instance->ShowKitchen();
+  Play("wait 0.4\npress OnClickTab/4");
+  for (const int slot : {0, 0, 1, 2, 3, 4, 5, 6, 8, 7}) Play(fmt::format("press OnClickSlot/{}", slot));
+  Play(R"(expect-text "+100"
+          press OnClickPacking
+          until iv51 == 0 20
+          until iv85 == 1 20
+          expect iv57 == 0
+          expect iv76 == 1)");
+}
+
+struct SideCamp {
+  const char* name;
+  // The last entry of each panel's local tab, and the item that it names.
+  int lastDish, dish, lastCraft, craft, lastGood, good;
+};
+
+constexpr SideCamp kSideCamps[] = {{"Cave", 5, kCrayfishStew, 13, kAnvil, 8, kStewHerbs},
+                                   {"Playground", 12, kFishSandwich, 18, kTeaserWand, 3, kStarSugar},
+                                   {"SnowMountain", 2, kCatnipIceCream, 2, kChisel, 2, kIceCreamChurn}};
+
+class SideCampPanelsTest : public GameTest, public testing::WithParamInterface<SideCamp> {
+ protected:
+  void ExpectLastEntry(std::string_view cell, int index, int item) {
+    Play(fmt::format("wait 0.4\npress {0}/{1}\nexpect-count {0}/{2} == 0\nexpect-text \"{3}\"\nexpect-fit", cell, index,
+                     index + 1, Item(item, 1).Name()));
+  }
+};
+
+TEST_P(SideCampPanelsTest, OpenOnTheCampsOwnRecipesAndGoods) {
+  const SideCamp& camp = GetParam();
+  Play("set iv_first 0\nset iv_gc 100\nset iv_dc 10");
+  EnterCamp();
+  PrefsStore::SetString("bt_name", camp.name);
+  SceneLoader::Load(fmt::format("sc{}", camp.name));
+  game.Wait(1);
+
+  UIManager::instance->ShowKitchen();
+  ExpectLastEntry("OnClickRecipe", camp.lastDish, camp.dish);
+  Play("back\nwait 0.5");
+  UIManager::instance->ShowWorkShop();
+  ExpectLastEntry("OnClickRecipe", camp.lastCraft, camp.craft);
+  Play("back\nwait 0.5");
+  UIManager::instance->ShowShop();
+  ExpectLastEntry("OnClickItem", camp.lastGood, camp.good);
+  Play(fmt::format("press OnClickPurchase\nexpect iv{} == 1", camp.good));
+  EXPECT_EQ(PlayerData::GoldCone() + PlayerData::DiaCone(), camp.good == kStewHerbs ? 10 : 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Camps, SideCampPanelsTest, testing::ValuesIn(kSideCamps),
+                         [](const auto& each) { return each.param.name; });
+
+}  // namespace
