@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace ConeType;
+using ConeType::Balance, ConeType::kDia, ConeType::kGold, ConeType::kPine;
 using Type = BuildingObjectType;
 using Cones = std::array<int, 3>;
 
