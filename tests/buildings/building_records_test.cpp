@@ -1,9 +1,7 @@
 #include "buildings/buildings_test.h"
-#include "core/player_data.h"
+#include "core/game_manager.h"
 #include "core/resource_loader.h"
-#include "platform/scene/scene_loader.h"
 #include "platform/scene/scene_object.h"
-#include "world/world.h"
 
 namespace {
 
@@ -14,7 +12,7 @@ class BuildingRecordsTest : public BuildingsTest {
  protected:
   void Travel(const std::string& camp) {
     PrefsStore::SetString("bt_name", camp);
-    SceneLoader::Load("sc" + camp);
+    GameManager::instance->ChangeMap(camp);
     game.Step(2);
   }
 
@@ -36,7 +34,8 @@ TEST_F(BuildingRecordsTest, EveryObjectComesBackAsItselfInItsCamp) {
       {"Main", {{TentSN, Tree_Heart}, {ChristmasSnowMan, ChristmasRide}, {Flower_Nyangson, Flower_Nyangbal}}},
       {"Cave", {{CaveTentSY, Wagon}, {StatueGB, FlowerY}}},
       {"Playground", {{CatBox, Balloons}, {StatueGB, FlowerY}}},
-      {"SnowMountain", {{Igloo, MountainVillaS3}, {SmallSpa, IcePalace}, {Snowman, Flower_Nyangbal}, {StatueGB, FlowerY}}},
+      {"SnowMountain",
+       {{Igloo, MountainVillaS3}, {SmallSpa, IcePalace}, {Snowman, Flower_Nyangbal}, {StatueGB, FlowerY}}},
   };
   EnterCamp();
   for (const auto& [camp, ranges] : camps) {
@@ -77,7 +76,8 @@ TEST_F(BuildingRecordsTest, AFullCampRunsADayAndIsWrittenBackUnchanged) {
 }
 
 TEST_F(BuildingRecordsTest, DamagedEntriesAreSkippedAndTheOthersCloseUp) {
-  Store("tt", {"", "x,20,20,0,0", "1,20,20", "1,20,20,2,0", "1,20,20,0,4", "1,-1,20,0,0", "1,62,20,0,0", "99,22,37,1,3", "-4,8,37,0,0"});
+  Store("tt", {"", "x,20,20,0,0", "1,20,20", "1,20,20,2,0", "1,20,20,0,4", "1,-1,20,0,0", "1,62,20,0,0", "99,22,37,1,3",
+               "-4,8,37,0,0"});
   game.Set("bdc_tt", 2'000'000'000);
   StoreDecorations("st", {"1,20,20,6,True", "1,20,20,0,Maybe"});
   Play(R"(set bdc_cf 7

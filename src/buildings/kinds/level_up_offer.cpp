@@ -9,8 +9,10 @@
 
 void OfferLevelUp(BuildingObject& building, const LevelUpOffer& offer) {
   World::instance->CancelSelect();
-  UIManager::instance->ShowBuildingLevelUp()->Init(&building, offer.material, offer.price,
-                                                   Bind(&building, &BuildingObject::LevelUp), offer.cone);
+  UI_LevelUpPanel* panel = UIManager::instance->ShowBuildingLevelUp();
+  const ActionCallback levelUp = Bind(&building, &BuildingObject::LevelUp);
+  if (offer.cone == ConeType::kDia) return panel->Init(&building, offer.material, offer.price, levelUp, offer.cone);
+  panel->Init(&building, offer.material, offer.price, levelUp, offer.cone == ConeType::kPine);
 }
 
 void ShowLevelMenu(BuildingObject& building, std::vector<MenuButton> buttons) {

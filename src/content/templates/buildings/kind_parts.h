@@ -19,7 +19,10 @@ struct KindRow {
 
 template <class Kind>
 Kind& AddKind(SceneObject& root, const KindRow& row, std::string_view part = {}) {
-  return AddBuilding<Kind>(root, row.id, row.footprint, part);
+  Kind& kind = AddBuilding<Kind>(root, row.id, row.footprint, part);
+  // A lodging's pay floats clear above its cleaning bubble.
+  if constexpr (requires { kind.bubbleOffset; }) kind.bubbleOffset = {0, 2.2f, 0};
+  return kind;
 }
 
 // A seated guest is drawn over the building, and under the parts that cover it.

@@ -64,6 +64,7 @@ void BuildStore(SceneObject& root, const KindRow& row) {
 }
 
 void BuildSmallSpa(SceneObject& root, const KindRow& row) {
-  AddSeated<B_SmallSpa>(root, row).waterOverlay = &AddHiddenPart(root, "water", kCoverDepth);
+  B_SmallSpa& tub = AddSeated<B_SmallSpa>(root, row);
+  tub.waterOverlay = &AddHiddenPart(root, "water", kCoverDepth);
   AddSteam(AddAtPoint(BuildingPicture(root), "steam"), 1.6f);
 }
