@@ -3,7 +3,6 @@
 #include "characters/worker.h"
 #include "panels/ui_recruit_panel.h"
 #include "platform/scene/scene_object.h"
-#include "platform/text/strings.h"
 #include "platform/widgets/text.h"
 
 void UI_RecruitElement::Init(int rowIndex, UI_RecruitPanel* panel) {
@@ -20,7 +19,7 @@ void UI_RecruitElement::SetWorker(Worker& candidate, int cost) {
   txt_Spec1->text = specs[0];
   txt_Spec2->text = specs[1];
   randomCost = cost;
-  txt_Cost->text = GroupThousands(cost);
+  txt_Cost->text = std::to_string(cost);
 }
 
 Worker* UI_RecruitElement::GetWorker() const { return worker; }

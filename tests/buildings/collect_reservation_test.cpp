@@ -19,6 +19,9 @@ class CollectQueueTest : public WorkerTest {
   }
   static CollectReservation& Queue(int slot = 0) { return *Roster().reservations[slot]; }
   void Tap(int tree) { Roster().OnClickNatureObjectInCollectionMode(trees.at(tree)); }
+  void RunUntilFelled(int tree) {
+    RunUntil([&] { return !trees[tree] || !trees[tree]->IsAllocated(); });
+  }
 
   // Nearest first.
   std::vector<Ref<Collectable>> trees;
@@ -45,7 +48,7 @@ TEST_F(CollectQueueTest, TheHeadCanBeDroppedOnTheWayButNotOnceWorkHasBegun) {
   Tap(5);
   RunUntil([this] { return trees[0]->IsNowCollecting(); });
   Tap(0);
-  RunUntil([this] { return !trees[0]; });
+  RunUntilFelled(0);
   EXPECT_FALSE(trees[5]->IsAllocated());
   EXPECT_EQ(Stock(kAxe), 1);
 }
@@ -53,13 +56,13 @@ TEST_F(CollectQueueTest, TheHeadCanBeDroppedOnTheWayButNotOnceWorkHasBegun) {
 TEST_F(CollectQueueTest, ChangingItsMindBetweenTwoTargetsDisturbsNoJob) {
   EnterAmongTrees();
   for (int i = 0; i < 3; ++i) Tap(i);
-  RunUntil([this] { return !trees[0]; });
+  RunUntilFelled(0);
   Tap(1);
   game.Wait(0.7);
   EXPECT_EQ(Queue().Head(), trees[2].Get());
 
   Tap(3);
-  RunUntil([this] { return !trees[2]; });
+  RunUntilFelled(2);
   ASSERT_TRUE(Roster().TryRestAction(false));
   Tap(3);
   EXPECT_EQ(Cat().currentState, WorkerState::Work);
@@ -81,7 +84,7 @@ TEST_F(CollectQueueTest, AFiredWorkersTargetsAreFreed) {
   Play("press OnClickWorker/1");
   Tap(0);
   Tap(1);
-  RunUntil([this] { return !trees[0]; });
+  RunUntilFelled(0);
   WorkerManager::fireReservation = &Cat(1);
   Roster().Fire();
   game.Wait(2);

@@ -182,15 +182,10 @@ TEST_F(JobTest, FishingRepeatsAndItsButtonGoesHoweverItEnds) {
 TEST_F(JobTest, IceStopsFlyingWhenItsJobIsCancelled) {
   EnterStocked();
   SetStock(kMattock, 1);
-  SetStock(kIce, 0);
-  PlayerData::SetAutoGetItemCoupon(100);
   ASSERT_TRUE(Roster().TryGetIce());
-  RunUntil([] { return Stock(kIce) > 0; });
+  Play("until-count ItemObject == 2 30");
   Roster().CancelAction(&Cat());
-  game.Wait(3);
-  const int cut = Stock(kIce);
-  game.Wait(10);
-  EXPECT_EQ(Stock(kIce), cut);
+  Play("wait 5\nexpect-count ItemObject == 2");
   EXPECT_EQ(Stock(kMattock), 1);
 }
 

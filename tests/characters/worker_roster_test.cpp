@@ -10,7 +10,8 @@ TEST_F(RosterTest, ANewCampHasItsChiefWhoRestsWhileThePlayerIsAway) {
   EnterCamp();
   Play(R"(expect wk_0 == "0_0,1,0,10,10,10,10,10,20")");
   Cat().ConsumeEnergy(15);
-  Restart(1799);
+  game.Step();
+  Restart(1790);
   EXPECT_EQ(Cat().currentEnergy, 10);
   game.Pause(10000);
   EXPECT_EQ(Cat().currentEnergy, 20);

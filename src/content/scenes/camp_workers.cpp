@@ -24,9 +24,10 @@ CollectReservation& AddQueue() {
   path.color = Palette::kCream.WithAlpha(0.85f);
   path.width = 0.14f;
   for (Ref<Text>& number : queue.orderTextList) {
+    // It hangs below its target, clear of the worker's tool.
     SceneObject& marker = AddMarker(root, "QueueNumber");
-    kit::Icon(marker, "UI/RoundButton", {}, 48);
-    number = &kit::InkLabel(marker, "", {0, 2}, {36, 36});
+    kit::Icon(marker, "UI/RoundButton", {0, -28}, 48);
+    number = &kit::InkLabel(marker, "", {0, -26}, {36, 36});
   }
   queue.btn_Cancel = &AddMarker(root, "StopFishing");
   kit::RoundButton(*queue.btn_Cancel, HANDLER(queue, OnClickCancel), "Icon/Cancel", {0, 36}, 68);

@@ -19,21 +19,22 @@ UI_RecruitElement& AddCandidateRow(SceneObject& body, int index) {
   row.portraitTr->SetScale(68);
   row.txt_Name = &kit::Label(cell, "", {-10, 60}, {250, 44}, 32, Align::Left);
   row.txt_Name->color = Palette::kSun;
-  row.txt_Spec1 = &kit::Label(cell, "", {-50, -22}, {170, 108}, 22, Align::Left);
-  row.txt_Spec2 = &kit::Label(cell, "", {92, -22}, {110, 108}, 22, Align::Left);
+  row.txt_Spec1 = &kit::Label(cell, "", {-59, -22}, {152, 108}, 22, Align::Left);
+  row.txt_Spec2 = &kit::Label(cell, "", {78, -22}, {114, 108}, 22, Align::Left);
   row.txt_Spec1->wrap = row.txt_Spec2->wrap = false;
 
-  kit::Label(cell, CaptionText(kHire), {224, 34}, {148, 34}, 24);
+  kit::Label(cell, CaptionText(kHire), {220, 34}, {148, 34}, 24);
   kit::Handler hire = HANDLER(row, OnClickRecruit);
   hire.name += fmt::format("/{}", index);
-  row.txt_Cost = kit::PriceButton(cell, std::move(hire), "Icon/PineCone", {224, -32}, {148, 84}, kit::Face::Green).label;
+  row.txt_Cost =
+      kit::PriceButton(cell, std::move(hire), "Icon/PineCone", {220, -30}, {160, 76}, kit::Face::Green).label;
   return row;
 }
 
 void AddInvitation(SceneObject& body, UI_RecruitPanel& panel) {
   SceneObject& cell = kit::Cell(body, {0, 180}, {kWidth, 584}).Object();
-  kit::IconOnDisc(cell, "Icon/Recruit", {0, 90}, 240);
-  panel.txt_Exlpain = &kit::Label(cell, "", {0, -140}, {kWidth - 80, 180}, 30);
+  kit::IconOnDisc(cell, "Icon/Recruit", {0, 90}, 176);
+  panel.txt_Exlpain = &kit::Label(cell, "", {0, -110}, {kWidth - 80, 180}, 30);
 }
 
 void AddPlaces(SceneObject& body, UI_RecruitPanel& panel) {

@@ -1,8 +1,8 @@
 // The worker's card.
-#include "characters/worker.h"
 #include "content/templates/kit/kit.h"
 #include "core/text_manager.h"
 #include "panels/ui_worker_info.h"
+#include "platform/text/strings.h"
 #include "platform/widgets/layout.h"
 
 namespace {
@@ -38,15 +38,15 @@ void AddHeader(SceneObject& body, UI_WorkerInfo& panel) {
   panel.txt_Name = &kit::Label(body, "", {98, 342}, {412, 54}, 42, Align::Left);
   panel.txt_Level = &kit::Label(body, "", {98, 290}, {412, 40}, 30, Align::Left);
   panel.txt_Level->color = Palette::kSun;
-  panel.gaugeExp = &kit::Gauge(body, {112, 238}, {384, 38});
+  panel.gaugeExp = &kit::Gauge(body, {125, 238}, {358, 38});
   kit::Icon(body, "Icon/Xp", {-84, 238}, 56);
-  panel.txt_Gauge = &kit::Label(body, "", {120, 238}, {320, 32}, 22);
+  panel.txt_Gauge = &kit::Label(body, "", {125, 238}, {320, 32}, 22);
 }
 
 void AddStats(SceneObject& body, UI_WorkerInfo& panel) {
   constexpr float kHeight = 252;
   SceneObject& stats = kit::Cell(body, {-174, 62}, {264, kHeight}).Object();
-  panel.txt_Stat = &kit::Label(stats, "", {26, 0}, {196, kHeight - 20}, 26, Align::Left);
+  panel.txt_Stat = &kit::Label(stats, "", {26, 0}, {196, kHeight - 20}, 29, Align::Left);
   SceneObject& icons = stats.AddChild("Icons", {-100, 0});
   for (const char* icon : {"Icon/Strength", "Icon/Speed", "Icon/Energy", "Icon/Reputation", "Icon/Luck"}) {
     kit::Icon(icons, icon, {}, 34);
@@ -54,7 +54,7 @@ void AddStats(SceneObject& body, UI_WorkerInfo& panel) {
   icons.Add<BesideLines>(*panel.txt_Stat);
 
   SceneObject& derived = kit::Cell(body, {138, 62}, {336, kHeight}).Object();
-  panel.txt_Explaing = &kit::Label(derived, "", {4, 0}, {304, kHeight - 20}, 26, Align::Left);
+  panel.txt_Explaing = &kit::Label(derived, "", {4, 0}, {304, kHeight - 20}, 29, Align::Left);
   panel.txt_Explaing->color = Palette::kSand;
   panel.txt_Stat->wrap = panel.txt_Explaing->wrap = false;
 }
@@ -62,6 +62,7 @@ void AddStats(SceneObject& body, UI_WorkerInfo& panel) {
 void AddEquipment(SceneObject& body, UI_WorkerInfo& panel) {
   constexpr float kMiddle = -172;
   constexpr Vec2 kSlot{86, 96};
+  const std::string levelPattern = TextManager::instance().GetUIText("worker/level", 0);
   for (std::size_t i = 0; i < panel.locker.size(); ++i) {
     const Vec2 at{kMiddle + 91 * (static_cast<float>(i) - 1), kButtonRow};
     SceneObject& slot = kit::Cell(body, at, kSlot).Object();
@@ -71,7 +72,7 @@ void AddEquipment(SceneObject& body, UI_WorkerInfo& panel) {
     SceneObject& cover = kit::Picture(body, "UI/ButtonDark", at, kSlot).Object();
     cover.Add<HitArea>();
     kit::Icon(cover, "UI/Lock", {0, 18}, 42);
-    kit::Label(cover, Worker::LevelText(UI_WorkerInfo::kEquipLevels[i]), {0, -20}, {78, 26}, 20).wrap = false;
+    kit::Label(cover, FormatText(levelPattern, UI_WorkerInfo::kEquipLevels[i]), {0, -20}, {78, 26}, 20).wrap = false;
     panel.locker[i] = &cover;
   }
   AddCaption(body, kEquipment, kMiddle, 260);
