@@ -10,7 +10,7 @@
 #include "quests/tutorial_manager.h"
 
 void UI_ItemSelect::Init(SelectItemFunction callback, ItemType type) {
-  constexpr float kGapAboveButton = 36;
+  constexpr float kGapAboveButton = 24;
   selectCallback = std::move(callback);
   itemType = type;
   RefreshInventoryUI(PlayerData::ItemList());
