@@ -30,7 +30,8 @@ CollectReservation& AddQueue() {
     number = &kit::InkLabel(marker, "", {0, -26}, {36, 36});
   }
   queue.btn_Cancel = &AddMarker(root, "StopFishing");
-  kit::RoundButton(*queue.btn_Cancel, HANDLER(queue, OnClickCancel), "Icon/Cancel", {0, 36}, 68);
+  // Above the angler's gauge.
+  kit::RoundButton(*queue.btn_Cancel, HANDLER(queue, OnClickCancel), "Icon/Cancel", {0, 92}, 72);
   return queue;
 }
 }  // namespace
