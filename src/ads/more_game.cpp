@@ -36,7 +36,8 @@ void MoreGame::OnBegin() {
 
 int MoreGame::ChooseGame() const {
   const auto mayShow = [this](int id) { return PrefsStore::GetInt(ShowCounterKey(id)) < popupLimit; };
-  if (std::all_of(std::begin(kDrawn), std::end(kDrawn), mayShow)) return kDrawn[Random::Range(0, int{std::size(kDrawn)})];
+  if (std::all_of(std::begin(kDrawn), std::end(kDrawn), mayShow))
+    return kDrawn[Random::Range(0, int{std::size(kDrawn)})];
   const int* first = std::find_if(std::begin(kFallbackOrder), std::end(kFallbackOrder), mayShow);
   return first == std::end(kFallbackOrder) ? kNoGame : *first;
 }

@@ -12,7 +12,8 @@ void UI_FirstMoreGame::OnBegin() {
   playgameText->text = KoreanOrUIText("지금 설치", "more_game/button", 1);
   gameText->text = MoreGame::Instance->gameName[id - 1];
   gameImage->sprite = MoreGame::Instance->gameIcon[id - 1];
-  if (const char* key = MoreGame::ShowCounterKey(id)) PrefsStore::SetInt(key, SaturatingAdd(PrefsStore::GetInt(key), 1));
+  if (const char* key = MoreGame::ShowCounterKey(id))
+    PrefsStore::SetInt(key, SaturatingAdd(PrefsStore::GetInt(key), 1));
   PrefsStore::Flush();
 }
 

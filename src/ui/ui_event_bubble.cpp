@@ -71,7 +71,8 @@ Routine UI_EventBubble::RestRoutine(float time) {
   co_await Pop::ShrinkAwayRoutine(&Object());
 }
 
-// Item pictures ask for a larger scale than icons do, but here both come in one size, and neither may outgrow the bubble.
+// Item pictures ask for a larger scale than icons do, but here both come in one size, and neither may outgrow the
+// bubble.
 void UI_EventBubble::SetSpriteScale(float value) {
   constexpr float kLargestThatFits = 1.1f;
   iconRenderer->Object().SetScale(std::min(value, kLargestThatFits));

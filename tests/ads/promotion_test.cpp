@@ -18,7 +18,8 @@ class PromotionTest : public GameTest {
  protected:
   // The game that the pop-up shows at a start with these counters for games 1, 2, 5 and 6; 0 for none.
   int DrawWith(std::array<int, 4> counters) {
-    for (std::size_t i = 0; const int id : {1, 2, 5, 6}) PrefsStore::SetInt(MoreGame::ShowCounterKey(id), counters[i++]);
+    for (std::size_t i = 0; const int id : {1, 2, 5, 6})
+      PrefsStore::SetInt(MoreGame::ShowCounterKey(id), counters[i++]);
     if (SceneObject* last = UIManager::instance->currentPanelObject) last->Destroy();
     game.Step();
     MoreGame::Instance->popupEnabled = true;

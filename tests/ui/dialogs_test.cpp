@@ -49,7 +49,9 @@ TEST_F(DialogsTest, RenamingCostsExactlyFiftyGoldCones) {
   EnterCamp();
   const std::string ask = "press OnClickInfo\nwait 0.4\npress OnClickYes\nwait 0.5\n";
   PlayerData::SetGoldCone(50);
-  Play(ask + "expect iv_gc == 0\nexpect-panel CampNaming\ntype \"A name that goes on and on\"\npress OnClickSubmit\nwait 0.5");
+  Play(
+      ask +
+      "expect iv_gc == 0\nexpect-panel CampNaming\ntype \"A name that goes on and on\"\npress OnClickSubmit\nwait 0.5");
   EXPECT_EQ(PlayerData::campName.size(), 16);
   EXPECT_EQ(UIManager::instance->txt_CampName->text, PlayerData::campName);
 
@@ -59,7 +61,8 @@ TEST_F(DialogsTest, RenamingCostsExactlyFiftyGoldCones) {
 
 TEST_F(DialogsTest, ChangingTheLanguageRelabelsTheSettingsAndTheDisplayAtOnce) {
   EnterCamp();
-  Assets::Override("data/Korean.json", R"({"ui": {"setting": {"text": ["설정"]}, "hud": {"button": ["건설", "채집"]}}})");
+  Assets::Override("data/Korean.json",
+                   R"({"ui": {"setting": {"text": ["설정"]}, "hud": {"button": ["건설", "채집"]}}})");
   Play(R"(press ShowSetting
           wait 0.4
           expect-count OnValueChanged_Debug == 0

@@ -104,7 +104,8 @@ TEST_F(FeedbackTest, TheRingRunsClockwiseFollowsItsTargetAndIsDeadOnceHidden) {
     EXPECT_LT(glm::distance(Vec2(ring.buttons[0]->localPosition), expected), 0.1f) << count;
     EXPECT_FALSE(ring.buttons[count]->IsActive());
   }
-  ring.SetFunction(0, [this] { ++calls; }, nullptr);
+  ring.SetFunction(
+      0, [this] { ++calls; }, nullptr);
   ring.SetLevel(10, 10);
   ring.Show(kSpot);
   Play("look 31 36\nwait 0.6\nexpect-text \"Lv Max\"\npress OnClickButton/0");

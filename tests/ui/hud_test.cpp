@@ -1,10 +1,10 @@
 // The top bar, notices, tap modes and the worker column, in the real camp.
+#include "buildings/building_ids.h"
+#include "buildings/building_object.h"
 #include "characters/worker_manager.h"
 #include "core/player_data.h"
 #include "core/resource_loader.h"
 #include "core/time_manager.h"
-#include "buildings/building_ids.h"
-#include "buildings/building_object.h"
 #include "panels/ui_worker_slot.h"
 #include "platform/render/camera.h"
 #include "platform/system/screen.h"

@@ -1,6 +1,6 @@
 // The small dialogs: yes or no, naming the camp, cleaning coupons and the settings.
-#include "content/templates/hud/hud_parts.h"
 #include "ads/more_game.h"
+#include "content/templates/hud/hud_parts.h"
 #include "platform/system/application.h"
 #include "platform/text/strings.h"
 #include "ui/ui_are_you_sure_panel.h"
@@ -13,9 +13,9 @@ namespace hud {
 namespace {
 
 // Each in its own language, in the order of Language.
-const std::vector<std::string> kLanguageNames{
-    "English",  "한국어",    "日本語",  "简体中文", "繁體中文",   "Français",        "Deutsch",
-    "Italiano", "Português", "Русский", "Español",  "Tiếng Việt", "Bahasa Indonesia"};
+const std::vector<std::string> kLanguageNames{"English",  "한국어",     "日本語",          "简体中文",  "繁體中文",
+                                              "Français", "Deutsch",    "Italiano",        "Português", "Русский",
+                                              "Español",  "Tiếng Việt", "Bahasa Indonesia"};
 
 UI_AreYouSurePanel& Question(SceneObject& root, std::string title) {
   UI_AreYouSurePanel& panel = root.Add<UI_AreYouSurePanel>();
@@ -44,13 +44,14 @@ void BuildRenameQuestion(SceneObject& root) {
 void BuildCampNaming(SceneObject& root) {
   UI_CampNaming& panel = root.Add<UI_CampNaming>();
   // Above the middle, where a phone's keyboard does not reach.
-  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), Line("camp_naming/text", 0), {620, 420}, {0, 160}).body;
+  SceneObject& body =
+      kit::Panel(root, HANDLER(panel, DestroySelf), Line("camp_naming/text", 0), {620, 420}, {0, 160}).body;
   // The name has been paid for, so a stray tap beside the board must not throw it away.
   root.Find("BgClickListener")->Get<Button>()->onClick = nullptr;
   kit::Label(body, Line("camp_naming/text", 1), {0, 274}, {540, 64}, 28);
   panel.inputField = &kit::Field(body, Line("camp_naming/text", 3), {0, 178}, {540, 92});
-  kit::TextButton(body, HANDLER(panel, OnClickSubmit), Line("camp_naming/text", 4), {0, 44}, {340, 96}, kit::Face::Green,
-                  "Icon/Rename");
+  kit::TextButton(body, HANDLER(panel, OnClickSubmit), Line("camp_naming/text", 4), {0, 44}, {340, 96},
+                  kit::Face::Green, "Icon/Rename");
 }
 
 void BuildClean(SceneObject& root) {
@@ -60,14 +61,16 @@ void BuildClean(SceneObject& root) {
   kit::Label(body, Line("clean/text", 2), {0, 8}, {540, 104}, 26);
   panel.text = &kit::Label(kit::Cell(body, {0, -96}, {480, 72}).Object(), "", {}, {450, 56}, 30);
   panel.text->color = Palette::kSun;
-  kit::TextButton(body, HANDLER(panel, OnClickShowAd), FormatText(Line("clean/text", 3), UI_CleanPanel::kCouponsPerVideo),
-                  {0, -216}, {480, 100}, kit::Face::Teal, "Icon/Video");
+  kit::TextButton(body, HANDLER(panel, OnClickShowAd),
+                  FormatText(Line("clean/text", 3), UI_CleanPanel::kCouponsPerVideo), {0, -216}, {480, 100},
+                  kit::Face::Teal, "Icon/Video");
 }
 
 SceneObject& SettingRow(SceneObject& rows, std::string_view icon, int caption, float captionWidth) {
   SceneObject& row = kit::Cell(rows, {}, {572, 96}).Object();
   kit::Icon(row, icon, {-232, 0}, 64);
-  Localise(kit::Label(row, "", {captionWidth / 2 - 186, 0}, {captionWidth, 76}, 28, Align::Left), "setting/text", caption);
+  Localise(kit::Label(row, "", {captionWidth / 2 - 186, 0}, {captionWidth, 76}, 28, Align::Left), "setting/text",
+           caption);
   return row;
 }
 

@@ -52,7 +52,8 @@ void AddUpperMenus(SceneObject& area, UIManager& ui) {
   SceneObject& quest = kit::RoundButton(right, HANDLER(ui, ShowQuest), "Icon/Quest", {}).root;
   ui.go_QuestNew = Badge(quest);
   ui.groups.quest = OwnLock(quest);
-  ui.go_CollectionNew = Badge(kit::RoundButton(right, HANDLER(ui, ShowCollection), "Icon/Collection", {0, -kPitch}).root);
+  ui.go_CollectionNew =
+      Badge(kit::RoundButton(right, HANDLER(ui, ShowCollection), "Icon/Collection", {0, -kPitch}).root);
 
   SceneObject& left = MenuGroup(area, ui, {0, 1}, {50, -184});
   ui.go_MapNew = Badge(kit::RoundButton(left, HANDLER(ui, ShowMap), "Icon/Map", {}).root);
@@ -65,8 +66,10 @@ void AddActionButtons(SceneObject& area, UIManager& ui) {
   Image& glow = kit::Picture(*ui.actionSelectEffect, "UI/Selected", {}, kActionSize + 20.0f);
   glow.Object().Add<Animator>(kPulse);
 
-  const kit::ButtonParts build = ActionButton(group, HANDLER(ui, OnClickBuild), "Icon/Build", 0, -148, kit::Face::Amber);
-  const kit::ButtonParts collect = ActionButton(group, HANDLER(ui, OnClickCollect), "Icon/Collect", 1, 0, kit::Face::Green);
+  const kit::ButtonParts build =
+      ActionButton(group, HANDLER(ui, OnClickBuild), "Icon/Build", 0, -148, kit::Face::Amber);
+  const kit::ButtonParts collect =
+      ActionButton(group, HANDLER(ui, OnClickCollect), "Icon/Collect", 1, 0, kit::Face::Green);
   ui.actionSelectEffect->MoveToFront();
   ui.img_actionBtn = {&build.face, &collect.face};
   ui.go_BuildNew = Badge(build.root);
@@ -95,8 +98,8 @@ void AddLowerMenus(SceneObject& area, UIManager& ui) {
 
 void AddRelocationControls(SceneObject& area, UIManager& ui) {
   SceneObject& controls = area.AddChild("Relocation", {0, 74}).Anchor({0.5f, 0});
-  const kit::ButtonParts okay = kit::TextButton(controls, HANDLER(ui, OnClickReinstallOkay), "", {}, {280, 104},
-                                                kit::Face::Green, "UI/Check");
+  const kit::ButtonParts okay =
+      kit::TextButton(controls, HANDLER(ui, OnClickReinstallOkay), "", {}, {280, 104}, kit::Face::Green, "UI/Check");
   Localise(*okay.label, "hud/relocate", 0);
   Localise(kit::Label(controls, "", {0, 100}, {460, 76}, 28), "hud/relocate", 1);
   controls.SetActive(false);
@@ -123,7 +126,8 @@ void AddWorkerColumn(SceneObject& area, UIManager& ui) {
   halo.color = Palette::kSun;
   halo.Object().Add<Animator>(kPulse);
 
-  for (int i = 0; i < kSlots; ++i) ui.workerSlot.emplace_back(Instantiate("UI/WorkerSlot", &column).Get<UI_WorkerSlot>());
+  for (int i = 0; i < kSlots; ++i)
+    ui.workerSlot.emplace_back(Instantiate("UI/WorkerSlot", &column).Get<UI_WorkerSlot>());
   ui.groups.chief = OwnLock(ui.workerSlot.front()->Object());
 
   // Turned a quarter, so that mirroring it makes the arrow point up or down.

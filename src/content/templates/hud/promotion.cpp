@@ -27,7 +27,8 @@ void BuildClose(SceneObject& root) {
   panel.gameImage = poster.icon;
   panel.gameText = poster.name;
   panel.playText =
-      kit::TextButton(body, HANDLER(panel, PlayBtnClick), "", {0, -144}, {552, 96}, kit::Face::Green, "Icon/MoreGames").label;
+      kit::TextButton(body, HANDLER(panel, PlayBtnClick), "", {0, -144}, {552, 96}, kit::Face::Green, "Icon/MoreGames")
+          .label;
   panel.closeText =
       kit::TextButton(body, HANDLER(panel, QuitGame), "", {0, -252}, {552, 96}, kit::Face::Coral, "Icon/Exit").label;
 }
@@ -50,10 +51,12 @@ void BuildQuestRow(SceneObject& root) {
   kit::Cell(root, {}, root.size);
   row.gameImage = &kit::Icon(root, "", {-240, 0}, 96);
   row.descText = &kit::Label(root, "", {-34, 0}, {288, 100}, 24, Align::Left);
-  const kit::ButtonParts claim = kit::PriceButton(root, HANDLER(row, ClearBtnClick), "Icon/GoldCone", kButtonAt, kButtonSize);
+  const kit::ButtonParts claim =
+      kit::PriceButton(root, HANDLER(row, ClearBtnClick), "Icon/GoldCone", kButtonAt, kButtonSize);
   claim.label->text = fmt::format("+{}", MoreGameQuest::kGoldReward);
   row.clearBtn = &claim.button;
-  row.playBtn = &kit::TextButton(root, HANDLER(row, PlayBtnClick), Line("more_game/button", 2), kButtonAt, kButtonSize).button;
+  row.playBtn =
+      &kit::TextButton(root, HANDLER(row, PlayBtnClick), Line("more_game/button", 2), kButtonAt, kButtonSize).button;
 }
 
 const TemplateRegistration kClose("UI/Close", BuildClose);
