@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "ads/ad_network_mediator.h"
-#include "platform/scene/scene_loader.h"
+#include "core/game_manager.h"
 #include "platform/system/assets.h"
 #include "platform/system/time.h"
 #include "quests/quest_manager.h"
@@ -100,7 +100,7 @@ TEST_F(AdSystemTest, ARequestJustAfterASceneLoadFallsThroughToAReadyNetwork) {
 TEST_F(AdSystemTest, AVideoLostWithItsSceneThawsTheGame) {
   EnterCamp();
   Request();
-  SceneLoader::Load("scMain");
+  GameManager::ChangeMap("Main");
   Play("wait 0.5\nexpect-count AdSystem == 1");
   EXPECT_EQ(rewards, 0);
   EXPECT_EQ(Time::Scale(), 1);

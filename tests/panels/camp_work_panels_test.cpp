@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
+#include "core/game_manager.h"
 #include "core/player_data.h"
 #include "items/item.h"
-#include "platform/scene/scene_loader.h"
 #include "support/game_test.h"
 #include "ui/ui_manager.h"
 
@@ -64,7 +64,7 @@ TEST_P(SideCampPanelsTest, OpenOnTheCampsOwnRecipesAndGoods) {
   Play("set iv_first 0\nset iv_gc 100\nset iv_dc 10");
   EnterCamp();
   PrefsStore::SetString("bt_name", camp.name);
-  SceneLoader::Load(fmt::format("sc{}", camp.name));
+  GameManager::ChangeMap(camp.name);
   game.Wait(1);
 
   UIManager::instance->ShowKitchen();
