@@ -1,0 +1,87 @@
+#include "core/game_manager.h"
+#include "core/player_data.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr int kHour = 3600;
+
+// A side camp leaves the stored yield alone, so it needs no buildings to stand for it.
+class Earnings : public GameTest {
+ protected:
+  void EnterCaveWithYield(int yield) {
+    EnterCamp();
+    PrefsStore::SetInt("bt_yield", yield);
+    GameManager::instance->ChangeMap("Cave");
+    game.Wait(1);
+  }
+
+  void Away(int seconds) {
+    game.Pause(seconds);
+    game.Wait(0.5);
+  }
+
+  void OfferTripReward(int reward, int yield) {
+    PrefsStore::SetInt("bt_reward", reward);
+    PrefsStore::SetInt("bt_yield", yield);
+    GameManager::instance->CheckBusinessTripReward();
+    game.Wait(0.5);
+  }
+};
+
+TEST_F(Earnings, WholeHoursAwayArePaidOnceUpToTwelve) {
+  EnterCaveWithYield(10);
+  Away(kHour - 2);
+  Play("expect-panel none");
+
+  for (const auto& [seconds, pay] : {std::pair{kHour, 2}, {5 * kHour, 12}, {12 * kHour - 60, 27}, {20 * kHour, 30}}) {
+    const int before = PlayerData::PineCone();
+    Away(seconds);
+    Away(2 * kHour);
+    Play(R"(expect-count LoginBonus == 1
+            expect-fit
+            back
+            back
+            wait 0.5)");
+    EXPECT_EQ(PlayerData::PineCone() - before, pay) << seconds;
+  }
+}
+
+TEST_F(Earnings, OnlyAFinishedVideoDoublesThem) {
+  EnterCaveWithYield(100);
+  Away(4 * kHour);
+  Play(R"(press OnClickAd
+          wait 1
+          press OnClickSkip
+          wait 2
+          expect iv_pc == 1000
+          expect-panel LoginBonus
+          press OnClickAd
+          until iv_pc == 1200 6
+          wait 1
+          expect-panel none)");
+}
+
+TEST_F(Earnings, ACampThatYieldsNothingOffersNothing) {
+  EnterCamp();
+  Restart(5 * kHour);
+  Play("expect-panel none");
+}
+
+TEST_F(Earnings, TheTripRewardIsCappedAndWaitsUntilItIsConfirmed) {
+  EnterCamp();
+  OfferTripReward(4, 300);
+  Play("expect-panel none");
+  OfferTripReward(1000, 300);
+  Play(R"(back
+          wait 0.5
+          expect bt_reward == 1000)");
+  OfferTripReward(1000, 300);
+  Play(R"(expect-text "600"
+          expect-fit
+          press OnClickConfirm
+          expect iv_pc == 1600
+          expect bt_reward == 0)");
+}
+
+}  // namespace

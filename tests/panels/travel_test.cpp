@@ -1,0 +1,121 @@
+#include "core/game_manager.h"
+#include "core/player_data.h"
+#include "items/item_ids.h"
+#include "items/item.h"
+#include "panels/ui_buy_map_panel.h"
+#include "platform/scene/object_template.h"
+#include "platform/scene/scene.h"
+#include "support/game_test.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+class Travel : public GameTest {
+ protected:
+  // The cave is for sale, the snow mountain lacks reputation and the playground both level and reputation.
+  void EnterGrownCamp() {
+    Play(R"(set cp_lv 12
+            set reputation 3000)");
+    EnterCamp();
+  }
+
+  static int ObjectCount() {
+    int count = 0;
+    Scene::Current().Root().Visit([&count](SceneObject&) { ++count; });
+    return count;
+  }
+};
+
+TEST_F(Travel, ACampIsSoldForExactlyItsPriceAndLockedOnesAreNot) {
+  EnterGrownCamp();
+  PlayerData::SetDiaCone(49);
+  Play(R"(press ShowMap
+          wait 0.5
+          expect-count OnClickGo/0 == 0
+          expect-count OnClickGo/1 == 0
+          expect-count OnClickBuy/2 == 0
+          expect-count OnClickBuy/3 == 0
+          expect-text "Lv. 16"
+          press OnClickBuy/1
+          wait 0.5
+          press OnClickBuy
+          expect map_cave == 0
+          expect-panel BuyMap)");
+  PlayerData::SetDiaCone(50);
+  Play(R"(press OnClickBuy
+          wait 0.5
+          expect iv_dc == 0
+          expect-panel Map
+          expect-count OnClickGo/1 == 1)");
+}
+
+TEST_F(Travel, TheMaterialFormTakesNothingUnlessAllIsThere) {
+  EnterGrownCamp();
+  Instantiate("UI/BuyMap_Cave", UIManager::instance->cameraSpace).Get<UI_BuyMap_CavePanel>()->Init("map_cave");
+  Play(R"(wait 0.5
+          expect-fit
+          press OnClickBuy
+          expect iv_dc == 100)");
+  for (const Item& item : {Item(kVarnishedPlank, 20), Item(kStone, 20), Item(kMattock, 5)}) PlayerData::AddItem(item);
+  Play(R"(press OnClickBuy
+          expect map_cave == 1
+          expect iv_dc == 0
+          expect iv3 == 0
+          expect iv13 == 1)");
+}
+
+TEST_F(Travel, TheChooserNeedsACatAndLeavesNoneBehind) {
+  Play("set map_cave 1");
+  EnterGrownCamp();
+  Play(R"(press ShowMap
+          wait 0.5
+          press OnClickGo/1
+          wait 0.5
+          press OnClickGo
+          expect-panel SelectWorker
+          back
+          wait 0.5
+          expect-panel none
+          expect-count Worker == 1
+          expect-scene scMain)");
+}
+
+TEST_F(Travel, AnUnknownDestinationLeadsHome) {
+  EnterCamp();
+  const Ref<GameManager> before = GameManager::instance;
+  PrefsStore::SetString("bt_name", "Title");
+  GameManager::globalPreventDouble = false;
+  UIManager::instance->ShowLoading();
+  Play(R"(wait 3
+          expect-scene scMain
+          expect-panel none)");
+  EXPECT_FALSE(before);
+  EXPECT_TRUE(Warned("bt_name"));
+}
+
+TEST_F(Travel, ThePlainChooserGoesAtOnce) {
+  EnterCamp();
+  UIManager::instance->ShowBusinessTrip();
+  Play(R"(wait 0.5
+          press ClickMap/Playground
+          press ClickWorker/0
+          expect-fit
+          press ClickGoTrip
+          wait 0.1
+          expect-scene scPlayground)");
+}
+
+TEST_F(Travel, RoundTripsLeaveNothingBehind) {
+  EnterCamp();
+  const auto roundTrip = [this] {
+    for (const char* camp : {"Cave", "Playground", "SnowMountain", "Main"}) {
+      GameManager::instance->ChangeMap(camp);
+      game.Step(3);
+    }
+    return ObjectCount();
+  };
+  const int objects = roundTrip();
+  for (int trip = 0; trip < 12; ++trip) EXPECT_EQ(roundTrip(), objects);
+}
+
+}  // namespace
