@@ -1,5 +1,6 @@
 // The travel map, and the dialogs that sell a camp.
 #include "content/templates/kit/kit.h"
+#include "content/templates/panels/tall_panel.h"
 #include "content/templates/panels/travel_text.h"
 #include "panels/ui_buy_map_panel.h"
 #include "panels/ui_map_panel.h"
@@ -94,11 +95,9 @@ void BuildBuyMap(SceneObject& root) { AddBuyDialog(root.Add<UI_BuyMapPanel>(), 0
 
 void BuildBuyMapWithMaterials(SceneObject& root) {
   auto& panel = root.Add<UI_BuyMap_CavePanel>();
-  SceneObject& body = AddBuyDialog(panel, 100);
-  for (const float x : {-186.0f, 0.0f, 186.0f}) {
-    const kit::Amount cell = kit::ItemCell(body, {x, -66}, {176, 84});
-    panel.materials.slots.push_back({.cell = &cell.root, .icon = &cell.icon, .count = &cell.text});
-  }
+  tall::Requirements(AddBuyDialog(panel, 130), panel.materials, -66, [&panel](int slot) {
+    return kit::Handler{"OnClickMaterial", Guard(&panel, [&panel, slot] { panel.materials.Explain(slot); })};
+  });
 }
 
 const TemplateRegistration kMap("UI/Map", BuildMap);
