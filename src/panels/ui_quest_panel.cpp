@@ -73,6 +73,7 @@ void UI_QuestPanel::RefreshQuestContent() {
   // The old rows last until the end of the frame, and must take no room meanwhile.
   for (const auto& row : content->Children()) row->SetActive(false);
   content->DestroyChildren();
+  questHint->SetActive(tabs.Current() == kQuests && PrefsStore::GetInt(PrefKeys::kQuestCount) > 0);
   switch (tabs.Current()) {
     case kQuests:
       AddQuestRows(QuestManager::instance->currentQuestList, content);

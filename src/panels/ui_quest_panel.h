@@ -19,6 +19,7 @@ class UI_QuestPanel final : public UI_SaveMemoryPanel {
   void RefreshQuestContent();
 
   Ref<SceneObject> content;
+  Ref<SceneObject> questHint;
   PanelTabs tabs;
   Ref<SceneObject> rect_Quest, rect_Achieve;
   Ref<Text> txt_Quest, txt_Achieve;

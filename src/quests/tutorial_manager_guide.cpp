@@ -91,8 +91,9 @@ void TutorialManager::GuideThroughPanel() {
 
 void TutorialManager::GuidePlacement() const {
   const BuildingObject* tent = UIManager::instance->currentBuildTarget;
-  // Without one the placement was given up or refused, and starts over at the build button.
-  if (!tent) return PointAt(&UIManager::instance->groups.build->Object());
-  if (!tent->IsPlacable()) return PointAt(&tent->Object(), true);
-  PointAt(tent->Object().Find("OnClickButton/true"));
+  const bool fits = tent && tent->IsPlacable();
+  const SceneObject* next = !tent ? nullptr : fits ? tent->Object().Find("OnClickButton/true") : &tent->Object();
+  if (next && Camera::main->View().Contains(next->Position())) return PointAt(next, !fits);
+  // The placement was refused, given up or scrolled away from, and starts over at the build button.
+  PointAt(&UIManager::instance->groups.build->Object());
 }

@@ -20,7 +20,11 @@ void TutorialPointer_UI::OnCreate() {
 }
 
 void TutorialPointer_UI::SetActive(Vec2 anchoredPosition, bool isSwipeType) {
+  constexpr float kPawWidth = 110;
   Object().localPosition = ToVec3(anchoredPosition);
+  // At the right edge it reaches in from the left, to stay on the screen.
+  const bool atTheEdge = anchoredPosition.x + kPawWidth > Object().Parent()->LocalRect().max.x;
+  Object().localScale.x = atTheEdge ? -1 : 1;
   Show(isSwipeType);
 }
 

@@ -2,6 +2,7 @@
 #include "characters/worker_manager.h"
 #include "platform/render/camera.h"
 #include "platform/storage/prefs_store.h"
+#include "platform/system/random.h"
 #include "platform/tween/animator.h"
 #include "playtest/on_screen.h"
 #include "quests/tutorial_manager.h"
@@ -34,7 +35,7 @@ class TutorialTest : public GameTest {
     } else if (paw.IsActive() && Step() == Sweep) {
       Play("sweep");
     } else if (paw.IsActive()) {
-      game.Drag(tip, WorldToScreenInView({23.5f, 38.5f}));
+      game.Drag(tip, CanvasToScreen({anywhere_.Range(-220.0f, 220.0f), anywhere_.Range(-200.0f, 300.0f)}));
     }
     game.Wait(0.7);
   }
@@ -52,6 +53,9 @@ class TutorialTest : public GameTest {
     PlayTo(Farewell + 1);
     Play("expect tutoend == 1\n expect bdc_tt == 1\n press OnClickCollect");
   }
+
+ private:
+  RandomStream anywhere_;
 };
 
 TEST_F(TutorialTest, ThePawLeadsToTheEndOnAWideScreen) {
@@ -100,7 +104,8 @@ TEST_F(TutorialTest, AnExhaustedChiefDoesNotHoldItUp) {
 
 TEST_F(TutorialTest, APanelStaysOpenUntilItsStepIsDone) {
   Launch();
-  for (const auto& [step, panel] : {std::pair(SelectCentre, "Quest"), {Craft, "WorkShop"}, {Feed, "Worker"}, {Build, "Build_Main"}}) {
+  for (const auto& [step, panel] :
+       {std::pair(SelectCentre, "Quest"), {Craft, "WorkShop"}, {Feed, "Worker"}, {Build, "Build_Main"}}) {
     PlayTo(step);
     Play(std::string("back\n press DestroySelf\n wait 1\n expect-panel ") + panel);
   }
@@ -110,7 +115,7 @@ TEST_F(TutorialTest, AStoredStepThatThePlayNeverStoresLeadsOnAllTheSame) {
   Launch();
   PlayTo(OpenChief);
   // The second quest is open and unfinished, so this step has none to claim.
-  for (const int step : {OpenQuests, Craft, Feed, Build}) {
+  for (const int step : {OpenQuests, Craft, Feed, SecondQuest, Build}) {
     game.Kill();
     game.Set("tutoprg", step);
     Launch();

@@ -36,7 +36,7 @@ void SortOverTheMap(SceneObject& root, int order) {
 }
 
 void BuildTextBubble(SceneObject& root) {
-  constexpr float kBottom = -44;
+  constexpr float kBottom = -34;
   constexpr int kOverGaugesAndTexts = 10;
   UI_TextBubble& bubble = root.Add<UI_TextBubble>();
   SortOverTheMap(root, kOverGaugesAndTexts);

@@ -10,7 +10,7 @@ namespace {
 constexpr Vec2 kRowSize{600, 104};
 
 // The rows of "quest/panel".
-enum class Words { Title, Quests, Achievements, BuildObjectives, Claim };
+enum class Words { Title, Quests, Achievements, BuildObjectives, Claim, Hint };
 
 std::string TextOf(Words words) { return TextManager::instance().GetUIText("quest/panel", static_cast<int>(words)); }
 
@@ -26,6 +26,12 @@ void BuildPanel(SceneObject& root) {
   int index = 0;
   for (const Ref<Image>& header : kit::Tabs(body, tabs, {0, 254}, kRowSize.x)) panel.tabs.headers[index++] = header;
   panel.tabs.silent = true;
+
+  // Below the four rows that the quests take at most.
+  panel.questHint = &body.AddChild("Hint", {0, -340});
+  kit::Icon(*panel.questHint, "Character/0/portrait", {-232, 0}, 116);
+  Image& note = kit::Picture(*panel.questHint, "UI/Bubble", {64, 0}, {456, 96});
+  kit::InkLabel(note.Object(), TextOf(Words::Hint), {0, 2}, {408, 72}, 24);
 
   panel.content = kit::List(body, {0, -97.5f}, {kRowSize.x, 617}).content;
 }
