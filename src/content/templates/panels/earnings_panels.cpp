@@ -14,14 +14,14 @@ std::string TextOf(Line line) { return TextManager::instance().GetUIText("earnin
 
 void BuildLoginBonus(SceneObject& root) {
   auto& panel = root.Add<UI_LoginBonusPanel>();
-  constexpr Vec2 kSmallest{500, 400};
-  const kit::PanelParts parts = kit::Panel(root, HANDLER(panel, DestroySelf), TextOf(Line::AwayTitle), kSmallest);
+  constexpr Vec2 kSize{540, 400};
+  const kit::PanelParts parts = kit::Panel(root, HANDLER(panel, DestroySelf), TextOf(Line::AwayTitle), kSize);
   SceneObject& body = parts.body;
 
-  // The board widens with the rewards, and its close button stays on the corner.
+  // The board takes its width from the rewards, and its close button stays on the corner.
   panel.panel = body.Parent()->Children().front().get();
   parts.closeButton->SetParent(panel.panel);
-  parts.closeButton->Anchor({1, 1}).localPosition -= ToVec3(kSmallest / 2.0f);
+  parts.closeButton->Anchor({1, 1}).localPosition -= ToVec3(kSize / 2.0f);
 
   kit::Label(body, TextOf(Line::AwayStory), {0, 112}, {430, 64}, 24);
   SceneObject& row = body.AddChild("Rewards", {0, 10});
