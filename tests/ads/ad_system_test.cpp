@@ -100,7 +100,7 @@ TEST_F(AdSystemTest, ARequestJustAfterASceneLoadFallsThroughToAReadyNetwork) {
 TEST_F(AdSystemTest, AVideoLostWithItsSceneThawsTheGame) {
   EnterCamp();
   Request();
-  GameManager::ChangeMap("Main");
+  GameManager::instance->ChangeMap("Main");
   Play("wait 0.5\nexpect-count AdSystem == 1");
   EXPECT_EQ(rewards, 0);
   EXPECT_EQ(Time::Scale(), 1);

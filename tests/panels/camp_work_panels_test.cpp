@@ -64,7 +64,7 @@ TEST_P(SideCampPanelsTest, OpenOnTheCampsOwnRecipesAndGoods) {
   Play("set iv_first 0\nset iv_gc 100\nset iv_dc 10");
   EnterCamp();
   PrefsStore::SetString("bt_name", camp.name);
-  GameManager::ChangeMap(camp.name);
+  GameManager::instance->ChangeMap(camp.name);
   game.Wait(1);
 
   UIManager::instance->ShowKitchen();
