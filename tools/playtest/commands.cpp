@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "platform/system/assets.h"
+#include "platform/system/random.h"
 #include "playtest/actions.h"
 #include "playtest/on_screen.h"
 #include "playtest/playtest.h"
@@ -25,6 +26,7 @@ void PrintPreference(Game game, Args a) {
 constexpr Command kCommands[] = {
     {"set", "wv", [](Game game, Args a) { game.Set(a.Text(0), a.Value(1)); }},
     {"asset", "ww", [](Game, Args a) { Assets::Override(a.Text(0), a.Text(1)); }},
+    {"seed", "n", [](Game, Args a) { Random::Seed(Whole(a, 0)); }},
     {"start", "", [](Game game, Args) { game.Start(); }},
     {"quit", "", [](Game game, Args) { game.Quit(); }},
     {"kill", "", [](Game game, Args) { game.Kill(); }},
