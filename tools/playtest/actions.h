@@ -15,7 +15,9 @@ void Look(Playtest& game, Vec2 worldPoint);
 // Taps through the frontmost speech bubble until it has closed.
 void ReadBubble(Playtest& game);
 void Sweep(Playtest& game);
-void Monkey(Playtest& game, int inputs);
+// A damaged save may hold a negative count that the game has no reason to write again.
+enum class StoredCounts { NeverNegative, MayBeNegative };
+void Monkey(Playtest& game, int inputs, StoredCounts counts = StoredCounts::NeverNegative);
 void PrintStats(Playtest& game, double seconds);
 
 // With `seconds`, frames run until it holds.

@@ -107,14 +107,14 @@ void ExpectNothingNegative() {
 }
 }  // namespace
 
-void Monkey(Playtest& game, int inputs) {
+void Monkey(Playtest& game, int inputs, StoredCounts counts) {
   game.GetEngine();
   MonkeyPlayer monkey(game);
   std::uint64_t lastThawed = Time::FrameCount();
   for (int input = 0; input < inputs; ++input) {
     monkey.Act();
     game.GetEngine();
-    ExpectNothingNegative();
+    if (counts == StoredCounts::NeverNegative) ExpectNothingNegative();
     if (Time::Scale() > 0) lastThawed = Time::FrameCount();
     // One video may follow another between two looks, so a long freeze counts only if it outlasts a quiet wait.
     if (Time::FrameCount() - lastThawed < kLongestFreezeFrames && input + 1 < inputs) continue;

@@ -100,10 +100,16 @@ void Playtest::ThrowIfErrorLogged() {
   if (failOnError && !errors.empty()) throw PlayFailure("expected no error, found: " + std::exchange(errors, {}).front());
 }
 
+void Playtest::Advance(const std::function<void()>& advance) {
+  const std::uint64_t commits = PrefsStore::CommitCount();
+  advance();
+  if (afterCommit && PrefsStore::CommitCount() != commits) afterCommit();
+}
+
 void Playtest::Step(int frames) {
   GetEngine();
   for (int i = 0; i < frames && IsRunning(); ++i) {
-    engine_->Step();
+    Advance([this] { engine_->Step(); });
     if (Application::IsQuitting()) Quit();
     ThrowIfErrorLogged();
   }
@@ -118,9 +124,9 @@ void Playtest::Pause(double seconds) {
     options.clock = options.clock.AddSeconds(std::llround(seconds));
     return;
   }
-  engine_->SetInBackground(true);
+  Advance([this] { engine_->SetInBackground(true); });
   WallClock::Script(DateTime::Now().AddSeconds(std::llround(seconds)));
-  engine_->SetInBackground(false);
+  Advance([this] { engine_->SetInBackground(false); });
   Step();
 }
 

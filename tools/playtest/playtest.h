@@ -69,10 +69,13 @@ class Playtest {
   std::vector<std::string> warnings;
   std::vector<std::string> errors;
   bool failOnError = true;
+  // Called after each frame or pause that wrote to the save.
+  std::function<void()> afterCommit;
 
  private:
   void PrepareLaunch();
   void WriteSettings();
+  void Advance(const std::function<void()>& advance);
 
   std::optional<TemporaryFolder> folder_;
   PrefMap unwritten_;
