@@ -6,6 +6,12 @@ function(pinepaw_sources result)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+function(pinepaw_precompile target)
+  if(PINEPAW_PRECOMPILE)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/common_headers.h ${ARGN})
+  endif()
+endfunction()
+
 # A layer sees only its own folders of src/ and those of the layers it uses, so a wrong include fails the build.
 # Layers are object libraries because templates and scenes register themselves, which an archive would drop.
 function(pinepaw_layer name)
@@ -20,6 +26,7 @@ function(pinepaw_layer name)
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${view})
   target_link_libraries(${name} PUBLIC ${LAYER_USES})
+  pinepaw_precompile(${name})
 endfunction()
 
 # An executable that holds the whole game.
