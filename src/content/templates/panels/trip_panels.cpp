@@ -12,9 +12,14 @@
 
 namespace {
 
-// The top and the bottom of the loading picture.
-constexpr Color kSky = Color::Hex(0x39356f);
-constexpr Color kUndergrowth = Color::Hex(0x1f3d42);
+// Scales its object, with all that stands on it, until it covers the parent.
+class CoverParent final : public LayoutComponent {
+ public:
+  void Arrange() override {
+    const Vec2 ratio = Object().Parent()->RectSize() / Object().size;
+    Object().SetScale(std::max({ratio.x, ratio.y, 1.0f}));
+  }
+};
 
 // The row of workers and its marker, for either chooser. `handlerOf` gives each slot's handler.
 template <class Panel>
@@ -61,23 +66,15 @@ void BuildBusinessTrip(SceneObject& root) {
 }
 
 void BuildLoading(SceneObject& root) {
-  root.Stretch().Add<Image>(kUndergrowth).blocksPointer = true;
-  SceneObject& sky = root.AddChild("Sky").Stretch();
-  sky.anchorMin.y = 0.5f;
-  sky.Add<Image>(kSky);
-
-  // Mirrored copies carry the trail on to the edges of a wide window.
+  root.Stretch().Add<HitArea>();
   const Sprite& trail = *Sprites::Load("Scene/Loading");
-  constexpr float kOverlap = 4;
-  for (const int copy : {-1, 1, 0}) {
-    const Vec2 at{static_cast<float>(copy) * (trail.Size().x - kOverlap), 0};
-    kit::Picture(root, trail.path, at, trail.Size()).Object().localScale.x = copy == 0 ? 1 : -1;
-  }
+  SceneObject& stage = kit::Picture(root, trail.path, {}, trail.Size()).Object();
+  stage.Add<CoverParent>();
 
-  SceneObject& runner = root.AddChild("Runner", trail.Point("ground") * kPixelsPerUnit);
+  SceneObject& runner = stage.AddChild("Runner", trail.Point("ground") * kPixelsPerUnit);
   runner.SetScale(1.6f * kPixelsPerUnit);
   root.Add<UI_Loading>().character = Instantiate("Character/0", &runner).Get<CharacterRenderer>();
-  kit::Label(root, TravelText(TravelLine::OnTheWay), {0, -340}, {620, 70}, 44);
+  kit::Label(root, TravelText(TravelLine::OnTheWay), {0, 220}, {620, 70}, 44).Object().Anchor({0.5f, 0});
 }
 
 const TemplateRegistration kSelectWorker("UI/SelectWorker", BuildSelectWorker);
