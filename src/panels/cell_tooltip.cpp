@@ -9,7 +9,9 @@ constexpr float kWorldUnitsAllowed = 0.75f;
 void CellTooltip::Show(SceneObject& cell, std::string text) {
   selectedTrns = &cell;
   selectedPosY = cell.Position().y;
-  UI_ExplainBubble::instance->Show(cell.Position(), std::move(text));
+  // Well above the middle, so that the picture stays in sight.
+  const Rect rect = cell.WorldRect();
+  UI_ExplainBubble::instance->Show({rect.Centre().x, Lerp(rect.min.y, rect.max.y, 0.78f)}, std::move(text));
 }
 
 void CellTooltip::HideIfScrolledAway() const {
