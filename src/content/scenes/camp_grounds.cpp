@@ -12,8 +12,8 @@ constexpr Color Hex(std::uint32_t rgb, float alpha = 1) { return Color::Hex(rgb,
 
 constexpr Color kAsDrawn = Colors::kWhite;
 // A tree in the thicket is darker and cooler than one that can be felled.
-constexpr Color kShaded = Hex(0xb4cbd2);
-constexpr Color kDeepShaded = Hex(0x9db9c6);
+constexpr Color kShaded = Hex(0xcfdfe0);
+constexpr Color kDeepShaded = Hex(0xb2c9d2);
 
 Scatter Patches(Tints tints) {
   return {Anywhere, {"Ground/Patch/round", "Ground/Patch/long"}, 0.05f, std::move(tints), Soil, Still, 1.9f, 4.5f};
@@ -51,9 +51,12 @@ Scatter Trees(Area area, Pictures sprites, Tints tints, float spacing) {
 }
 
 GroundLook MainGround() {
+  Pictures forest(8, "NatureObject/Tree");
+  forest.emplace_back("Building/Tree_Orange");
   return {
       .base = Hex(0x9ac968),
-      .layers = {{Path, {Hex(0xe0bd83), "Ground/PathEdge", 5, 0.22f}},
+      .layers = {{Path, {Hex(0xe0bd83), "Ground/PathEdge", 3, 0.22f}},
+{Path, {Hex(0xe6c690), {}, 7, 0.72f}},
                  {Wall, {Hex(0x4f9a55), "Ground/ThicketEdge"}},
                  {Water, {Hex(0x66c6d8), "Ground/Bank", 6, 0.1f}},
                  {DeepWater, {Hex(0x52b5d1), {}, 10, -0.25f}}},
@@ -67,7 +70,7 @@ GroundLook MainGround() {
            Glints(Hex(0xe4faf6)),
            {Water, {"Ground/Detail/lily0", "Ground/Detail/lily1"}, 0.14f, {kAsDrawn}, Flat, Bob, 1, 3, 1},
            {Shallows, {"Ground/Reeds"}, 0.16f, {kAsDrawn}, Standing, Still, 1, 4},
-           Trees(Backwoods, {"NatureObject/Tree"}, {kShaded, kDeepShaded}, 2.1f),
+           Trees(Backwoods, forest, {kShaded, kDeepShaded}, 2.3f),
            {Wall, {"Ground/Shrub/round", "Ground/Shrub/wide"}, 0.75f, {kAsDrawn, kShaded}, Standing, Still, 1, 1.5f},
            {Open, {"Effect/Firefly"}, 0.03f, {kAsDrawn}, Shining, Firefly, 0.7f, 3}},
       .props = {{'L', "Ground/Lamp"},
@@ -81,24 +84,25 @@ GroundLook MainGround() {
 GroundLook CaveGround() {
   const Tints crystalLight{Hex(0x7fe0ff), Hex(0xd5a6ff)};
   return {
-      .base = Hex(0x8d849c),
-      .layers = {{Path, {Hex(0xb5a08f), "Ground/CavePathEdge", 5, 0.22f}},
+      .base = Hex(0xa096ab),
+      .layers = {{Path, {Hex(0xc9b196), "Ground/CavePathEdge", 3, 0.22f}},
                  {Water, {Hex(0x3fb4c8), "Ground/CaveBank", 4, 0.1f}},
                  {DeepWater, {Hex(0x2f9ab8), {}, 6, -0.5f}},
-                 {Wall, {Hex(0x5d5272), "Ground/CliffFoot", 2}},
-                 {WallTop, {Hex(0x3a3250), "Ground/CliffTop", 2}}},
+                 {Wall, {Hex(0x544a6e), "Ground/CliffFoot", 2}},
+                 {WallTop, {Hex(0x655b85), "Ground/CliffTop", 2}}},
       .scatter =
-          {Patches({Hex(0x756d8a, 0.5f), Hex(0xa198ad, 0.5f), Hex(0x6f9494, 0.35f)}),
-           {Open, {"Ground/Detail/crack0", "Ground/Detail/crack1"}, 0.06f, {Hex(0x6c6380)}, Flat, Still, 1, 2, 1},
-           {Open, {"Ground/Detail/grit0", "Ground/Detail/grit1"}, 0.14f, {Hex(0x736a88), Hex(0xaaa2b6)}},
-           {Open, {"Ground/Detail/slab"}, 0.04f, {Hex(0xa29ab0)}, Flat, Still, 1, 3, 1},
+          {Patches({Hex(0x8a809b, 0.5f), Hex(0xb5aab8, 0.5f), Hex(0x6f9494, 0.35f)}),
+           {Open, {"Ground/Detail/crack0", "Ground/Detail/crack1"}, 0.06f, {Hex(0x7d7390)}, Flat, Still, 1, 2, 1},
+           {Open, {"Ground/Detail/grit0", "Ground/Detail/grit1"}, 0.14f, {Hex(0x857b98), Hex(0xc0b8ca)}},
+           {Open, {"Ground/Detail/slab"}, 0.04f, {Hex(0xb8afc2)}, Flat, Still, 1, 3, 1},
            {Open, {"Ground/Detail/glowcaps"}, 0.02f, crystalLight, Flat, Still, 1, 4, 1},
-           PathMarks(Hex(0x978273)),
+           PathMarks(Hex(0xab937c)),
            Glints(Hex(0xd2f4f0)),
            {WallFoot, {"Ground/Detail/face0", "Ground/Detail/face1"}, 1, {kAsDrawn}, Flat, Still, 1, 0.7f},
-           {WallTop, {"Ground/Detail/slab", "Ground/Detail/crack0"}, 0.25f, {Hex(0x4a4163)}, Flat, Still, 1.4f, 2, 1},
+           {WallTop, {"Ground/Detail/slab", "Ground/Detail/crack0"}, 0.25f, {Hex(0x776d97)}, Flat, Still, 1.4f, 2, 1},
            {WallFoot, {"Ground/CaveSpires"}, 0.3f, {kAsDrawn}, Standing, Still, 1, 3},
-           {WallTop, {"Ground/CaveCrystals"}, 0.04f, {kShaded}, Standing, Still, 0.7f, 5, 1},
+           {WallTop, {"Ground/CaveSpires"}, 0.14f, {kAsDrawn}, Standing, Still, 0.9f, 2.6f, 1},
+{WallTop, {"Ground/CaveCrystals"}, 0.05f, {kShaded}, Standing, Still, 0.7f, 5, 1},
            {Water, {"Effect/Glow"}, 0.5f, {Hex(0x3fd0e0, 0.2f)}, Shining, Glow, 3, 2.4f, 1},
            {Anywhere, {"Effect/Sparkle"}, 0.025f, crystalLight, Shining, Firefly, 0.35f, 3}},
       .props = {{.mark = 'L', .sprite = "Ground/Lamp", .light = {.radius = 5.5f, .flicker = 0.3f}},
@@ -140,7 +144,7 @@ GroundLook SnowMountainGround() {
   const Pictures fir{"NatureObject/SnowMountain_SnowTree"};
   return {
       .base = Hex(0xe9f2fa),
-      .layers = {{Path, {Hex(0xcfdcec), "Ground/SnowMountainPathEdge", 5, 0.22f}},
+      .layers = {{Path, {Hex(0xcadcf1), "Ground/SnowMountainPathEdge", 3, 0.22f}},
                  {Slope, {Hex(0xfbfdff), "Ground/SnowMountainPisteEdge", 2}},
                  {Water, {Hex(0xaee0f0), "Ground/SnowMountainBank", 5, 0.1f}},
                  {DeepWater, {Hex(0x9bd5ec), {}, 10}},
@@ -158,7 +162,7 @@ GroundLook SnowMountainGround() {
            {.area = Backwoods,
             .sprites = fir,
             .chance = 0.6f,
-            .tints = {kShaded},
+            .tints = {Hex(0xe2ecff)},
             .height = Standing,
             .spacing = 2.5f,
             .margin = 1},

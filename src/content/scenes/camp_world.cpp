@@ -13,7 +13,7 @@
 #include "world/world_grid_generater.h"
 
 namespace {
-constexpr Color kCaveGloom = Color::Hex(0x140c33, 0.36f);
+constexpr Color kCaveGloom = Color::Hex(0x140c33, 0.33f);
 
 // Lies behind everything, and so takes the touches that no widget does.
 class TouchArea final : public Renderer {

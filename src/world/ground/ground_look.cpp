@@ -25,7 +25,7 @@ constexpr float kJitter = 0.32f;
 
 bool IsBeforeProp(const Terrain& terrain, Vec2Int cell) {
   bool found = false;
-  WorldRule::ForEachCell(cell - Vec2Int(2, 0), {5, 3}, [&](Vec2Int near) { found |= std::isalpha(terrain.Mark(near)) != 0; });
+  WorldRule::ForEachCell(cell - Vec2Int(2, 0), {5, 5}, [&](Vec2Int near) { found |= std::isalpha(terrain.Mark(near)) != 0; });
   return found;
 }
 

@@ -7,6 +7,7 @@ constexpr std::string_view kPlainEdge = "Ground/PlainEdge";
 constexpr float kRepeatPixels = 128;
 constexpr int kPiecesPerRepeat = 8;
 constexpr float kPiecePixels = kRepeatPixels / kPiecesPerRepeat;
+constexpr float kFringePixels = 2;
 constexpr float kRowHeight = 0.25f;
 
 Outline Inset(const Outline& outline, float distance) {
@@ -29,17 +30,19 @@ GroundShape::GroundShape(const std::function<bool(Vec2Int)>& inside, const Shape
 }
 
 void GroundShape::AddEdge(const Outline& outline) {
-  const Rect& ink = edge_->ink;
+  // Each piece takes in a little of the clear atlas around the band, so that its long sides are smooth.
+  const float inner = edge_->ink.min.y - kFringePixels;
+  const float outer = edge_->ink.max.y + kFringePixels;
   const auto across = [&](std::size_t i, float pixels) {
     return outline[i % outline.size()] + OutwardAt(outline, i) * pixels / kPixelsPerUnit;
   };
-  const auto u = [&](float pixels) {
-    return Lerp(edge_->uv.min.x, edge_->uv.max.x, (pixels - ink.min.x) / ink.Size().x);
+  const auto uvOf = [this](Vec2 pixels) {
+    return edge_->uv.min + (pixels - edge_->ink.min) / edge_->ink.Size() * edge_->uv.Size();
   };
   for (std::size_t i = 0; i < outline.size(); ++i) {
     const float start = static_cast<float>(i % kPiecesPerRepeat) * kPiecePixels;
-    pieces_.push_back({{across(i, ink.min.y), across(i + 1, ink.min.y), across(i + 1, ink.max.y), across(i, ink.max.y)},
-                       {{u(start), edge_->uv.min.y}, {u(start + kPiecePixels), edge_->uv.max.y}}});
+    pieces_.push_back({{across(i, inner), across(i + 1, inner), across(i + 1, outer), across(i, outer)},
+                       {uvOf({start, inner}), uvOf({start + kPiecePixels, outer})}});
   }
 }
 

@@ -31,7 +31,7 @@ bool Terrain::Is(Area area, Vec2Int cell) const {
     case Area::Open:
       return free && Mark(cell) == kPlain;
     case Area::Path:
-      return free && Mark(cell) != kPlain && Mark(cell) != kUnderBridge;
+      return free && Mark(cell) != kPlain;
     case Area::Water:
       return grid_.Type(cell) == NodeType::River || Mark(cell) == kUnderBridge;
     case Area::DeepWater:
