@@ -21,7 +21,7 @@ void BuildingGuide::Init(Vec2Int size, BuildingDragEvent dragEvent, BuildStartEv
   spriteRenderers[0]->Object().localScale = footprint + Vec2(2, 0);
   spriteRenderers[1]->Object().localScale = footprint + Vec2(0, 2);
   worldCanvas->localPosition = {0, -footprint.y * 0.5f - kButtonsBelow, 0};
-  dragHints->size = footprint;
+  outline->size = footprint;
   dragHints->SetActive(dragEvent != nullptr);
   dragHandler->Init(std::move(dragEvent));
   buildEvent = std::move(onButton);

@@ -33,7 +33,9 @@ class BuildingGuide final : public SceneComponent {
   std::array<Ref<Renderer>, 2> spriteRenderers;
   Ref<BuildingGuideDragHandler> dragHandler;
   Ref<SceneObject> worldCanvas;
-  // Takes the size of the footprint. It holds the arrows that invite a drag.
+  // Takes the size of the footprint.
+  Ref<SceneObject> outline;
+  // The arrows that invite a drag.
   Ref<SceneObject> dragHints;
 
  private:

@@ -1,5 +1,4 @@
 #include "buildings/buildings_test.h"
-#include "core/game_manager.h"
 #include "core/resource_loader.h"
 #include "platform/scene/scene_object.h"
 
@@ -10,12 +9,6 @@ using Type = BuildingObjectType;
 
 class BuildingRecordsTest : public BuildingsTest {
  protected:
-  void Travel(const std::string& camp) {
-    PrefsStore::SetString("bt_name", camp);
-    GameManager::instance->ChangeMap(camp);
-    game.Step(2);
-  }
-
   static std::vector<PlacableObjectID> StandingIds() {
     std::vector<PlacableObjectID> ids;
     for (const Ref<BuildingObject>& object : Registry().All()) ids.push_back(object->id);

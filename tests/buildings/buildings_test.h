@@ -8,6 +8,7 @@
 
 #include "buildings/building_manager.h"
 #include "buildings/building_object.h"
+#include "core/game_manager.h"
 #include "support/game_test.h"
 
 class BuildingsTest : public GameTest {
@@ -20,6 +21,12 @@ class BuildingsTest : public GameTest {
     for (int index = 0; const std::string& record : records) game.Set(fmt::format("{}_{}{}", family, code, index++), record);
   }
   void StoreDecorations(const std::string& code, const std::vector<std::string>& records) { Store(code, records, "bddc"); }
+
+  void Travel(const std::string& camp) {
+    PrefsStore::SetString("bt_name", camp);
+    GameManager::instance->ChangeMap(camp);
+    game.Step(2);
+  }
 
   static BuildingManager& Registry() { return *BuildingManager::instance; }
 

@@ -9,15 +9,19 @@ namespace {
 constexpr Sorting kBars{SortingLayer::WorldUI, 50};
 constexpr Sorting kControls{SortingLayer::WorldUI, 51};
 
-// One on each side of the footprint, pointing away from it.
-void AddArrows(SceneObject& hints) {
-  for (int side = 0; side < 4; ++side) {
-    const float degrees = 90.0f * static_cast<float>(side);
-    const Vec2 outward{std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};
-    Image& arrow = kit::Icon(hints, "UI/Arrow", outward * 0.5f, 0.8f);
-    arrow.sorting = kControls;
-    arrow.Object().Anchor((outward + 1.0f) * 0.5f).localRotation = degrees;
-  }
+// The footprint's edge in that direction, and an arrow that points away from it.
+void AddSide(BuildingGuide& guide, float degrees) {
+  const Vec2 outward{std::round(std::cos(degrees * kRadiansPerDegree)), std::round(std::sin(degrees * kRadiansPerDegree))};
+  const Vec2 middle = (outward + 1.0f) * 0.5f;
+  const Vec2 halfAlong = Vec2(std::abs(outward.y), std::abs(outward.x)) * 0.5f;
+  SceneObject& edge = guide.outline->AddChild("Edge", {}, Vec2(0.08f));
+  edge.anchorMin = middle - halfAlong;
+  edge.anchorMax = middle + halfAlong;
+  edge.Add<Image>(Palette::kCream).sorting = kBars;
+
+  Image& arrow = kit::Icon(*guide.dragHints, "UI/Arrow", outward * 0.55f, 0.8f);
+  arrow.sorting = kControls;
+  arrow.Object().Anchor(middle).localRotation = degrees;
 }
 
 void BuildGuide(SceneObject& root) {
@@ -29,8 +33,9 @@ void BuildGuide(SceneObject& root) {
   SceneObject& dragArea = root.AddChild("DragArea", {}, {1, 1});
   dragArea.Add<HitArea>(kBars);
   guide.dragHandler = &dragArea.Add<BuildingGuideDragHandler>();
-  guide.dragHints = &root.AddChild("DragHints");
-  AddArrows(*guide.dragHints);
+  guide.outline = &root.AddChild("Outline");
+  guide.dragHints = &guide.outline->AddChild("DragHints").Stretch();
+  for (int side = 0; side < 4; ++side) AddSide(guide, 90.0f * static_cast<float>(side));
 
   SceneObject& buttons = root.AddChild("Buttons");
   buttons.SetScale(Canvas::kWorldScale);
