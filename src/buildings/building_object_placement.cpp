@@ -19,7 +19,7 @@ namespace {
 constexpr int kBookMoveQuestion = 4;
 constexpr Color kSpotFree = Colors::kGreen.WithAlpha(0.25f);
 constexpr Color kSpotBlocked = Colors::kRed.WithAlpha(0.25f);
-constexpr float kGhostAlpha = 0.7f;
+constexpr float kGhostAlpha = 0.8f;
 
 }  // namespace
 

@@ -5,8 +5,10 @@
 
 namespace {
 
+// On the ground, so that the building keeps its own colours.
+constexpr Sorting kBars{SortingLayer::Floor, 50};
 // Over the bubbles, which would otherwise take the touches.
-constexpr Sorting kBars{SortingLayer::WorldUI, 50};
+constexpr Sorting kFootprint{SortingLayer::WorldUI, 50};
 constexpr Sorting kControls{SortingLayer::WorldUI, 51};
 
 // The footprint's edge in that direction, and an arrow that points away from it.
@@ -17,7 +19,7 @@ void AddSide(BuildingGuide& guide, float degrees) {
   SceneObject& edge = guide.outline->AddChild("Edge", {}, Vec2(0.08f));
   edge.anchorMin = middle - halfAlong;
   edge.anchorMax = middle + halfAlong;
-  edge.Add<Image>(Palette::kCream).sorting = kBars;
+  edge.Add<Image>(Palette::kCream).sorting = kFootprint;
 
   Image& arrow = kit::Icon(*guide.dragHints, "UI/Arrow", outward * 0.55f, 0.8f);
   arrow.sorting = kControls;
@@ -31,7 +33,7 @@ void BuildGuide(SceneObject& root) {
     bar->sorting = kBars;
   }
   SceneObject& dragArea = root.AddChild("DragArea", {}, {1, 1});
-  dragArea.Add<HitArea>(kBars);
+  dragArea.Add<HitArea>(kFootprint);
   guide.dragHandler = &dragArea.Add<BuildingGuideDragHandler>();
   guide.outline = &root.AddChild("Outline");
   guide.dragHints = &guide.outline->AddChild("DragHints").Stretch();
