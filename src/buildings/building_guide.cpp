@@ -29,6 +29,8 @@ void BuildingGuide::Init(Vec2Int size, BuildingDragEvent dragEvent, BuildStartEv
 
 void BuildingGuide::SetColor(Color color) {
   for (const Ref<Renderer>& bar : spriteRenderers) bar->color = color;
+  // The bars lie on the ground and may be hidden by whatever blocks the spot; the outline never is.
+  for (const Ref<Renderer>& edge : edges) edge->color = color.r > color.g ? color.WithAlpha(1) : Colors::kWhite;
 }
 
 void BuildingGuide::OnClickButton(bool okay) {

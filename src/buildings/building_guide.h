@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "platform/input/pointer_handlers.h"
 #include "platform/render/renderer.h"
@@ -35,6 +36,7 @@ class BuildingGuide final : public SceneComponent {
   Ref<SceneObject> worldCanvas;
   // Takes the size of the footprint.
   Ref<SceneObject> outline;
+  std::vector<Ref<Renderer>> edges;
   // The arrows that invite a drag.
   Ref<SceneObject> dragHints;
 

@@ -19,7 +19,7 @@ void AddSide(BuildingGuide& guide, float degrees) {
   SceneObject& edge = guide.outline->AddChild("Edge", {}, Vec2(0.08f));
   edge.anchorMin = middle - halfAlong;
   edge.anchorMax = middle + halfAlong;
-  edge.Add<Image>(Palette::kCream).sorting = kFootprint;
+  guide.edges.emplace_back(&edge.Add<Image>(Colors::kWhite))->sorting = kFootprint;
 
   Image& arrow = kit::Icon(*guide.dragHints, "UI/Arrow", outward * 0.55f, 0.8f);
   arrow.sorting = kControls;

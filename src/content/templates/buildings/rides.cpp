@@ -94,7 +94,7 @@ Ski& AddSki(B_SkiResort& resort, SkiType type) {
 
 void BuildHammock(SceneObject& root, const KindRow& row) {
   static const AnimationSet kMotion = Swinging(12, 10, 3.5f);
-  AddSwinging<B_Hammock>(root, row, "bed", kMotion).bubblePosY = 1.5f;
+  AddSwinging<B_Hammock>(root, row, "bed", kMotion).bubblePosY = 2.8f;
 }
 
 void BuildSeeSaw(SceneObject& root, const KindRow& row) {
