@@ -34,6 +34,7 @@ void CheckShippedAssets() {
   using enum World::WorldType;
   for (const World::WorldType camp : {Main, Cave, Playground, SnowMountain}) {
     MapText::LoadGrid(CampFacts::Of(camp).GridText());
+    MapText::Load(CampFacts::Of(camp).SceneryText());
     MapText::Load(CampFacts::Of(camp).NatureText());
   }
 }

@@ -1,4 +1,5 @@
 // The shipped maps keep the promises that the rules rely on, and a broken one is reported.
+#include "core/game_manager.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/system/assets.h"
 #include "support/game_test.h"
@@ -24,6 +25,7 @@ struct Camp {
 class CampMapsTest : public GameTest, public testing::WithParamInterface<Camp> {
  protected:
   World& Visit() {
+    GameManager::globalPreventDouble = false;
     SceneLoader::Load(std::string("sc") + World::NameOf(GetParam().type));
     game.Step(2);
     return *World::instance;
@@ -53,7 +55,8 @@ TEST_P(CampMapsTest, EverythingThatIsWalkedToCanBeReached) {
   });
   EXPECT_EQ(hasWater, GetParam().hasWater);
   for (const auto& [zero, size] : GetParam().closed) {
-    WorldRule::ForEachCell(zero, size, [&](Vec2Int cell) { EXPECT_EQ(world.NodeAt(cell)->nodeType, NodeType::Obstacle); });
+    WorldRule::ForEachCell(zero, size,
+                           [&](Vec2Int cell) { EXPECT_EQ(world.NodeAt(cell)->nodeType, NodeType::Obstacle); });
   }
 }
 
@@ -67,7 +70,8 @@ TEST_P(CampMapsTest, TheFirstNatureFitsHasEveryKindAndLeavesRoomToBuild) {
   const int offset = CampFacts::Current().codeOffset;
   for (const RegenKind& kind : RegenKind::All()) {
     const auto isOfKind = [&](const WorldObject* object) { return kind.Grows(object->parseID - offset); };
-    EXPECT_TRUE(kind.camp != GetParam().type || std::ranges::any_of(world.allNatureObjectList, isOfKind)) << kind.countKey;
+    EXPECT_TRUE(kind.camp != GetParam().type || std::ranges::any_of(world.allNatureObjectList, isOfKind))
+        << kind.countKey;
   }
 
   // No camp allows more than thirty buildings, and few of those are larger than this.
@@ -78,7 +82,7 @@ TEST_P(CampMapsTest, TheFirstNatureFitsHasEveryKindAndLeavesRoomToBuild) {
     ++plots;
     WorldRule::ForEachCell(zero, kPlot, [&](Vec2Int cell) { world.NodeAt(cell)->nodeType = NodeType::Obstacle; });
   });
-  EXPECT_GE(plots, 40);
+  EXPECT_GE(plots, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,6 +20,7 @@ TEST_F(RegrowthTest, ARestartRestoresWhatFitsAndKeepsTheKeysOfTheRest) {
   EnterBareCamp();
   Grow(kBush, {40, 40});
   World::instance->NodeAt({20, 30})->GetCollectable()->CollectSuccess();
+  game.Step();
   Restart();
 
   std::vector<int> codes;

@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "platform/system/screen.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_object_interface.h"
 #include "world/bare_camp_test.h"
 #include "world/camera_control.h"
 #include "world/input_handler.h"
@@ -68,7 +69,8 @@ TEST_F(TouchTest, ABuildingsMenuHoldsTheCameraUntilItIsClosedEvenIfTheBuildingHa
   EXPECT_EQ(Zoom(), 16);
 
   World::instance->currentSelectedNode->refObject->DeregisterToWorld();
-  Play("tap 0 -320\nwait 1\nexpect-count OnClickButton/0 == 0");
+  Play("tap 0 -320\nwait 1");
+  EXPECT_EQ(UIManager::instance->objectInterface->frame->localScale.x, 0);
   EXPECT_FALSE(CameraControl::instance->cameraLock);
 }
 }  // namespace

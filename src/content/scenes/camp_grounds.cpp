@@ -28,7 +28,8 @@ Scatter Blooms(float chance, Tints tints) {
           .sprites = {"Ground/Detail/bloom0", "Ground/Detail/bloom1", "Ground/Detail/bloom2"},
           .chance = chance,
           .tints = std::move(tints),
-          .spacing = 2};
+          .spacing = 2,
+          .margin = 1};
 }
 
 Scatter PathMarks(Color tint) {
@@ -51,28 +52,27 @@ Scatter Trees(Area area, Pictures sprites, Tints tints, float spacing) {
 }
 
 GroundLook MainGround() {
-  Pictures forest(8, "NatureObject/Tree");
-  forest.emplace_back("Building/Tree_Orange");
   return {
       .base = Hex(0x9ac968),
       .layers = {{Path, {Hex(0xe0bd83), "Ground/PathEdge", 3, 0.22f}},
-{Path, {Hex(0xe6c690), {}, 7, 0.72f}},
+                 {Path, {Hex(0xe6c690), {}, 7, 0.72f}},
                  {Wall, {Hex(0x4f9a55), "Ground/ThicketEdge"}},
                  {Water, {Hex(0x66c6d8), "Ground/Bank", 6, 0.1f}},
                  {DeepWater, {Hex(0x52b5d1), {}, 10, -0.25f}}},
       .scatter =
           {Patches({Hex(0x7fb85a, 0.42f), Hex(0xb4d873, 0.55f), Hex(0x8cc05f, 0.6f)}),
            Tufts({Hex(0x72ad51), Hex(0x72ad51), Hex(0xc3e27a)}),
-           Blooms(0.06f, {kAsDrawn, kAsDrawn, Hex(0xffd553), Hex(0xffb9b4)}),
+           Blooms(0.08f, {kAsDrawn, kAsDrawn, Hex(0xffd553), Hex(0xffb9b4)}),
            {.area = Open, .sprites = {"Ground/Detail/clover"}, .chance = 0.03f, .tints = {Hex(0x7cb858)}, .margin = 1},
            {.area = Open, .sprites = {"Ground/Detail/toadstools"}, .chance = 0.012f, .spacing = 6, .margin = 1},
            PathMarks(Hex(0xc79f66)),
            Glints(Hex(0xe4faf6)),
            {Water, {"Ground/Detail/lily0", "Ground/Detail/lily1"}, 0.14f, {kAsDrawn}, Flat, Bob, 1, 3, 1},
            {Shallows, {"Ground/Reeds"}, 0.16f, {kAsDrawn}, Standing, Still, 1, 4},
-           Trees(Backwoods, forest, {kShaded, kDeepShaded}, 2.3f),
+           Trees(Backwoods, {"NatureObject/Tree"}, {kShaded, kDeepShaded}, 2.3f),
+           {Backwoods, {"Building/Tree_Orange"}, 0.06f, {kAsDrawn}, Standing, Still, 1.1f, 7, 1},
            {Wall, {"Ground/Shrub/round", "Ground/Shrub/wide"}, 0.75f, {kAsDrawn, kShaded}, Standing, Still, 1, 1.5f},
-           {Open, {"Effect/Firefly"}, 0.03f, {kAsDrawn}, Shining, Firefly, 0.7f, 3}},
+           {Open, {"Effect/Glow"}, 0.045f, {Hex(0xe4ff7a)}, Shining, Firefly, 0.22f, 3}},
       .props = {{'L', "Ground/Lamp"},
                 {'S', "Ground/Signpost"},
                 {'G', "Ground/Welcome"},
@@ -102,7 +102,7 @@ GroundLook CaveGround() {
            {WallTop, {"Ground/Detail/slab", "Ground/Detail/crack0"}, 0.25f, {Hex(0x776d97)}, Flat, Still, 1.4f, 2, 1},
            {WallFoot, {"Ground/CaveSpires"}, 0.3f, {kAsDrawn}, Standing, Still, 1, 3},
            {WallTop, {"Ground/CaveSpires"}, 0.14f, {kAsDrawn}, Standing, Still, 0.9f, 2.6f, 1},
-{WallTop, {"Ground/CaveCrystals"}, 0.05f, {kShaded}, Standing, Still, 0.7f, 5, 1},
+           {WallTop, {"Ground/CaveCrystals"}, 0.05f, {kShaded}, Standing, Still, 0.7f, 5, 1},
            {Water, {"Effect/Glow"}, 0.5f, {Hex(0x3fd0e0, 0.2f)}, Shining, Glow, 3, 2.4f, 1},
            {Anywhere, {"Effect/Sparkle"}, 0.025f, crystalLight, Shining, Firefly, 0.35f, 3}},
       .props = {{.mark = 'L', .sprite = "Ground/Lamp", .light = {.radius = 5.5f, .flicker = 0.3f}},

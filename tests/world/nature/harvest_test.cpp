@@ -17,10 +17,11 @@ int DropsOf(int itemId) {
 
 TEST_F(HarvestTest, EachKindGivesItsYieldAndItsOwnResearchDoublesIt) {
   EnterBareCamp();
+  const int diaCones = PlayerData::DiaCone();
   for (int level = 0; level < 10; ++level) PlayerData::ResearchLvUp_GatherEfficiency();
   const struct {
     int code, itemId, count;
-  } kYields[] = {{kWeed, kGrass, 8}, {kRock, kBoulder, 2}, {kBush, kGrass, 8}, {10, kGrass, 8},  {105, kBoulder, 3},
+  } kYields[] = {{kWeed, kGrass, 8}, {kRock, kBoulder, 2}, {kBush, kGrass, 8}, {10, kGrass, 8}, {105, kBoulder, 3},
                  {205, kGrass, 3},   {301, kSnow, 2},      {303, kSnow, 1},    {304, kSnow, 1}};
   for (const auto& yield : kYields) {
     const int before = DropsOf(yield.itemId);
@@ -30,7 +31,8 @@ TEST_F(HarvestTest, EachKindGivesItsYieldAndItsOwnResearchDoublesIt) {
     EXPECT_EQ(DropsOf(yield.itemId) - before, yield.count) << yield.code;
     EXPECT_TRUE(World::instance->NodeAt({22, 30})->Placable());
   }
-  Play("expect iv_dc == 1\nexpect wo22,30 == 0");
+  EXPECT_EQ(PlayerData::DiaCone(), diaCones + 1);
+  Play("expect wo22,30 == 0");
 }
 
 TEST_F(HarvestTest, AWorkedTreeDropsAtTheWorkSpeedUntilItsWorkerIsGone) {
