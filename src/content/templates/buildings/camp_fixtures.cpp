@@ -107,6 +107,7 @@ void BuildCampFire(SceneObject& root, const KindRow& row) {
   NightLight& light = *root.GetInChildren<NightLight>();
   light.style = {.radius = 7, .color = Color::Hex(0xffa84a), .flicker = 1};
   light.Object().SetParent(&burning);
+  light.Object().Add<NightLight>(LightStyle{.radius = 1.8f, .flicker = 1});
   // The warmth on the ground, which shows by day too.
   SceneObject& glow = burning.AddChild("Glow", {0, -0.3f});
   SpriteRenderer& warmth = glow.Add<SpriteRenderer>("Effect/Glow", Sorting{SortingLayer::Floor});

@@ -27,6 +27,10 @@ std::vector<Ref<SceneObject>> AddSeats(SceneObject& parent) {
   }
 }
 
+void ShrinkSitters(const std::vector<Ref<SceneObject>>& seats) {
+  for (const Ref<SceneObject>& seat : seats) seat->SetScale(0.78f);
+}
+
 SceneObject& AddHiddenPart(SceneObject& root, std::string_view part, float depth) {
   SceneObject& object = AddBuildingPart(root, part, depth);
   object.SetActive(false);

@@ -35,6 +35,8 @@ const Sprite& DrawingOf(const SceneObject& object);
 SceneObject& AddAtPoint(SceneObject& parent, std::string_view point, float depth = 0);
 // One for each of the points seat0, seat1, ...
 std::vector<Ref<SceneObject>> AddSeats(SceneObject& parent);
+// For seats so close together that guests of full size would overlap.
+void ShrinkSitters(const std::vector<Ref<SceneObject>>& seats);
 // A part that starts unseen.
 SceneObject& AddHiddenPart(SceneObject& root, std::string_view part, float depth = 0);
 

@@ -13,6 +13,7 @@ Kind& AddTent(SceneObject& root, const KindRow& row) {
   tent.tentClass = static_cast<TentClass>(row.first);
   tent.tentColor = static_cast<TentColor>(row.second);
   tent.seatPos = AddSeats(BuildingPicture(root));
+  ShrinkSitters(tent.seatPos);
   return tent;
 }
 }  // namespace

@@ -106,7 +106,7 @@ void BuildSeeSaw(SceneObject& root, const KindRow& row) {
 
 void BuildViking(SceneObject& root, const KindRow& row) {
   static const AnimationSet kMotion = Swinging(B_Viking::kRideSeconds, 16, 42);
-  AddSwinging<B_Viking>(root, row, "ship", kMotion);
+  ShrinkSitters(AddSwinging<B_Viking>(root, row, "ship", kMotion).seatPos);
 }
 
 void BuildSkiResort(SceneObject& root, const KindRow& row) {
