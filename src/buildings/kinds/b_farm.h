@@ -47,8 +47,8 @@ class B_Farm final : public BuildingObject {
   CropType CurrentCropType() const { return currentCropType; }
   Vec3 CropInteractionPosition(int index) const;
   void OnSeedingCrop(int index);
-  // Watering counts for the whole field, at its end.
-  void OnWateringCrop(int /*index*/) {}
+  // Only a splash: watering counts for the whole field, at its end.
+  void OnWateringCrop(int index);
   void OnHarvestingCrop(int index);
   void StartGrowing();
   void WateringEnd() { needWater = false; }

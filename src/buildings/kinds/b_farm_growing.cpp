@@ -4,6 +4,7 @@
 #include "characters/worker_manager.h"
 #include "core/resource_loader.h"
 #include "core/stored_value.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/routines/waits.h"
 #include "platform/storage/prefs_store.h"
@@ -59,6 +60,8 @@ void B_Farm::RestoreCrop() {
 }
 
 void B_Farm::OnSeedingCrop(int index) { crops[index]->SetNewCrop(currentCropType, randomFlowerIndex); }
+
+void B_Farm::OnWateringCrop(int index) { crops[index]->splash->Emit(12); }
 
 void B_Farm::StartGrowing() { growing_.Restart(*this, GrowingRoutine()); }
 

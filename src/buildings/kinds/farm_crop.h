@@ -5,6 +5,7 @@
 #include "platform/scene/scene_component.h"
 
 class Animator;
+class ParticleEmitter;
 class SpriteRenderer;
 
 class FarmCrop final : public SceneComponent {
@@ -20,6 +21,7 @@ class FarmCrop final : public SceneComponent {
   void Clear();
 
   Ref<SpriteRenderer> cropRenderer;
+  Ref<ParticleEmitter> splash;
   CropType currentCrop = CropType::SweetPotato;
   int currentFlowerIndex = 0;
 

@@ -70,9 +70,13 @@ FarmCrop& AddPlot(SceneObject& root) {
   plot.Add<SpriteRenderer>("Building/Farm/plot", Sorting{SortingLayer::Floor, 2});
   SceneObject& plant = plot.AddChild("Plant");
   plant.localPosition = {0, -0.15f, 0.1f};
+  plant.SetScale(1.3f);
   FarmCrop& crop = plot.Add<FarmCrop>();
   crop.cropRenderer = &plant.Add<SpriteRenderer>();
   plant.Add<Animator>(CropAnimations());
+  SceneObject& spout = plot.AddChild("Splash");
+  spout.localPosition = {0, 0.6f, -0.1f};
+  crop.splash = &spout.Add<ParticleEmitter>(ParticleSettings{.sprite = "Effect/Droplet", .seconds = {0.5f, 0.8f}, .area = {0.6f, 0.3f}, .direction = {60, 160}, .speed = {1, 2.5f}, .acceleration = {0, -8}, .scale = {0.6f, 1}});
   return crop;
 }
 
