@@ -11,6 +11,7 @@
 #include "core/game_manager.h"
 #include "core/time_manager.h"
 #include "platform/scene/scene.h"
+#include "platform/system/random.h"
 #include "support/game_test.h"
 
 class GuestTest : public GameTest {
@@ -40,6 +41,14 @@ class GuestTest : public GameTest {
       if (building->id == id) return *building;
     }
     throw PlayFailure("the camp has no " + std::string(NameOf(id)));
+  }
+
+  // The next random value lies just below or just above that chance.
+  static void RigRoll(int percent, bool wins) {
+    const float low = 0.01f * (static_cast<float>(percent) - (wins ? 0.9f : -0.1f));
+    std::uint64_t seed = 0;
+    while (std::abs(RandomStream(seed).Value() - low - 0.004f) > 0.004f) ++seed;
+    Random::Seed(seed);
   }
 
   // Guests who do nothing by themselves.

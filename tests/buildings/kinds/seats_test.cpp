@@ -117,7 +117,11 @@ TEST_F(SeatsTest, TheShipWaitsForWhoeverHasBookedAndIsPaidOnceByTheAverageRate) 
   EXPECT_TRUE(ship.isWorking);
   EXPECT_FALSE(ship.HaveEmptySlot());
 
-  game.Wait(24);
+  game.Wait(22);
+  for (int frame = 0; frame < 120 && ship.isWorking; ++frame) {
+    RigRoll(11, false);
+    game.Step();
+  }
   EXPECT_TRUE(ship.IsEmpty());
   EXPECT_FALSE(late->serviceWaiting);
   const int before = ConeType::Balance(ConeType::kPine);

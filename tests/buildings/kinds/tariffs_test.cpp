@@ -4,7 +4,6 @@
 #include "buildings/kinds/paying_kind.h"
 #include "buildings/service_building.h"
 #include "platform/scene/object_template.h"
-#include "platform/system/random.h"
 #include "support/guest_test.h"
 
 namespace {
@@ -27,14 +26,6 @@ class TariffsTest : public GuestTest {
     if (auto* lodging = dynamic_cast<Lodging*>(&building)) return lodging->LevelUpPrice();
     if (auto* service = dynamic_cast<Service*>(&building)) return service->LevelUpPrice();
     return dynamic_cast<B_Farm&>(building).LevelUpPrice();
-  }
-
-  // The next random value lies just below or just above that chance.
-  static void RigRoll(int percent, bool wins) {
-    const float low = 0.01f * (static_cast<float>(percent) - (wins ? 0.9f : -0.1f));
-    std::uint64_t seed = 0;
-    while (std::abs(RandomStream(seed).Value() - low - 0.004f) > 0.004f) ++seed;
-    Random::Seed(seed);
   }
 
   // The pine, gold and dia cones that one stay or one service brings.
