@@ -10,10 +10,13 @@
 #include "platform/routines/waits.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/random.h"
+#include "platform/tween/tween.h"
 #include "world/world.h"
 
 namespace {
 constexpr float kGuestSpeed = 3;
+// The entrance can be in view, so a guest pops up and shrinks away there.
+constexpr float kPopSeconds = 0.25f;
 
 bool IsMainCamp() { return World::instance->worldType == World::WorldType::Main; }
 
@@ -45,6 +48,8 @@ void Guest::SetLookID(int id) {
 
 void Guest::Init() {
   characterMoveSpeed = kGuestSpeed;
+  Object().SetScale(0.1f);
+  Tween::Scale(Object(), 1, kPopSeconds).With(Ease::OutBack);
   StartRoutine(IsMainCamp() ? DayRoutine() : MiniCampAiRoutine());
 }
 
@@ -144,6 +149,8 @@ Routine Guest::ExitRoutine(float delay) {
   ShowAnimation();
   if (m_exitCallback) std::exchange(m_exitCallback, nullptr)();
   co_await MoveTo(ExitPoint(), MoveType::Walk);
+  Tween::Scale(Object(), 0.1f, kPopSeconds).With(Ease::InQuad);
+  co_await Seconds(kPopSeconds);
   if (!IsMainCamp()) GuestManager::instance->OnExitMiniCamp();
   Object().Destroy();
 }
