@@ -21,7 +21,9 @@ void BuildPanel(SceneObject& root) {
   std::vector<kit::Tab> tabs = {{HANDLER(panel, OnClickTab, 0), TextOf(Words::Quests), "Icon/Quest"},
                                 {HANDLER(panel, OnClickTab, 1), TextOf(Words::Achievements), "Icon/Achievement"}};
   if (World::instance->worldType != World::WorldType::Main) {
-    tabs.push_back({HANDLER(panel, OnClickTab, 2), TextOf(Words::BuildObjectives), "Icon/Build"});
+    tabs.push_back({HANDLER(panel, OnClickTab, 2), TextOf(Words::BuildObjectives)});
+    // Three headers have no room for their pictures.
+    for (kit::Tab& tab : tabs) tab.icon = {};
   }
   int index = 0;
   for (const Ref<Image>& header : kit::Tabs(body, tabs, {0, 254}, kRowSize.x)) panel.tabs.headers[index++] = header;
