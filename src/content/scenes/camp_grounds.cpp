@@ -144,7 +144,7 @@ GroundLook SnowMountainGround() {
   const Pictures fir{"NatureObject/SnowMountain_SnowTree"};
   return {
       .base = Hex(0xe9f2fa),
-      .layers = {{Path, {Hex(0xcadcf1), "Ground/SnowMountainPathEdge", 3, 0.22f}},
+      .layers = {{Path, {Hex(0xdfd9e0), "Ground/SnowMountainPathEdge", 3, 0.22f}},
                  {Slope, {Hex(0xfbfdff), "Ground/SnowMountainPisteEdge", 2}},
                  {Water, {Hex(0xaee0f0), "Ground/SnowMountainBank", 5, 0.1f}},
                  {DeepWater, {Hex(0x9bd5ec), {}, 10}},
@@ -155,7 +155,7 @@ GroundLook SnowMountainGround() {
            {Open, {"Ground/Detail/drift0", "Ground/Detail/drift1"}, 0.09f, {Hex(0xc3d6ec)}, Flat, Still, 1, 2, 1},
            {Open, {"Ground/Detail/tuft1", "Ground/Detail/grit1"}, 0.05f, {Hex(0xa9c2dc)}},
            {Open, {"Effect/Sparkle"}, 0.04f, {kAsDrawn}, Flat, Glint, 0.4f},
-           PathMarks(Hex(0xadc0da)),
+           PathMarks(Hex(0xbdb4c8)),
            {Slope, {"Ground/Detail/tracks"}, 0.3f, {Hex(0xd3e3f4)}, Flat, Still, 1, 2.2f, 1},
            {Water, {"Ground/Detail/crack0", "Ground/Detail/sheen"}, 0.3f, {Hex(0xeefcff)}, Flat, Still, 1.3f, 2.4f, 1},
            {WallFoot, {"Ground/Detail/face0", "Ground/Detail/face1"}, 1, {kAsDrawn}, Flat, Still, 1, 0.7f},
