@@ -14,6 +14,8 @@ template <class Kind>
 Kind& AddSeated(SceneObject& root, const KindRow& row, std::string_view part = {}) {
   Kind& service = AddKind<Kind>(root, row, part);
   service.seatPos = AddSeats(BuildingPicture(root));
+  // Over low furniture the money bubble comes down to just above the guests' heads.
+  if (DrawingOf(root).ink.max.y < 2 * kPixelsPerUnit) service.bubblePosY = 1;
   return service;
 }
 
