@@ -1,7 +1,6 @@
 #include "content/templates/kit/kit.h"
 #include "content/templates/save_banner.h"
 #include "core/intro_manager.h"
-#include "core/text_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_emitter.h"
@@ -18,9 +17,10 @@ constexpr Color kPaper = Color::Hex(0x2e1b15);
 // The lines of "intro/text" that the scene shows itself.
 enum class Line { Start, NamingTitle, NamingHint, Confirm, NamingPrompt };
 
-std::string TextOf(Line line) { return TextManager::instance().GetUIText("intro/text", static_cast<int>(line)); }
+constexpr std::string_view kText = "intro/text";
 
-const AnimationSet kLogoFloat{{{.state = "Float", .seconds = 4, .tracks = {{"", Channel::Y, {{0, 0}, {0.5f, 12}, {1, 0}}}}}}};
+const AnimationSet kLogoFloat{
+    {{.state = "Float", .seconds = 4, .tracks = {{"", Channel::Y, {{0, 0}, {0.5f, 12}, {1, 0}}}}}}};
 
 void AddFireflies(SceneObject& parent) {
   SceneObject& swarm = parent.AddChild("Fireflies", {0, -160});
@@ -51,7 +51,7 @@ void AddTitle(IntroManager& intro, SceneObject& canvas) {
   for (int language = 0; language < kLanguageCount; ++language) {
     intro.logoList.at(language) = Sprites::Load(fmt::format("Title/Logo{}", language));
   }
-  intro.startText = &kit::Label(title, TextOf(Line::Start), {0, 90}, {620, 60}, 42);
+  intro.startText = &kit::Label(title, kit::Words(kText, Line::Start), {0, 90}, {620, 60}, 42);
   intro.startText->Object().Anchor({0.5f, 0});
   kit::Label(title, std::string(Application::kVersion), {-70, 26}, {110, 28}, 20, Align::Right).Object().Anchor({1, 0});
 }
@@ -73,11 +73,11 @@ void AddNaming(IntroManager& intro, SceneObject& canvas) {
   intro.txt_Dialogue = &kit::Label(canvas, "", {}, {600, 300}, 38);
 
   SceneObject& panel = canvas.AddChild("Naming");
-  kit::Board(panel, TextOf(Line::NamingTitle), {0, 40}, {620, 560});
+  kit::Board(panel, kit::Words(kText, Line::NamingTitle), {0, 40}, {620, 560});
   kit::Icon(panel, "Building/Center", {-170, 160}, 170);
-  kit::Label(panel, TextOf(Line::NamingPrompt), {95, 160}, {330, 150}, 28);
-  intro.nameInput = &kit::Field(panel, TextOf(Line::NamingHint), {0, 5}, {520, 92});
-  kit::TextButton(panel, HANDLER(intro, OnClickConfirm), TextOf(Line::Confirm), {0, -135}, {360, 100});
+  kit::Label(panel, kit::Words(kText, Line::NamingPrompt), {95, 160}, {330, 150}, 28);
+  intro.nameInput = &kit::Field(panel, kit::Words(kText, Line::NamingHint), {0, 5}, {520, 92});
+  kit::TextButton(panel, HANDLER(intro, OnClickConfirm), kit::Words(kText, Line::Confirm), {0, -135}, {360, 100});
   panel.SetScale(0);
   intro.namingPanel = &panel;
 
@@ -109,7 +109,8 @@ const SceneRegistration kTitle("scTitle", 0, BuildTitleScene);
 const TemplateRegistration kPages([] {
   for (int page = 0; page < kCartoonPages; ++page) {
     const std::string path = fmt::format("IntroCartoon/{}", page);
-    ObjectTemplate::Register(path, [path](SceneObject& root) { kit::Picture(root, path, {}, kPageSize / IntroManager::kPageScale); });
+    ObjectTemplate::Register(
+        path, [path](SceneObject& root) { kit::Picture(root, path, {}, kPageSize / IntroManager::kPageScale); });
   }
 });
 }  // namespace

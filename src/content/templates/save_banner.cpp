@@ -1,7 +1,6 @@
 #include "content/templates/save_banner.h"
 
 #include "content/templates/kit/kit.h"
-#include "core/text_manager.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/system/application.h"
 #include "platform/widgets/canvas.h"
@@ -13,7 +12,7 @@ enum class Line { None = -1, Failing, FromCopy, StartedOver };
 bool g_recoveryAcknowledged = false;
 const OnLaunch kReset([] { g_recoveryAcknowledged = false; });
 
-std::string TextOf(Line line) { return TextManager::instance().GetUIText("save/text", static_cast<int>(line)); }
+constexpr std::string_view kText = "save/text";
 
 class SaveBanner final : public SceneComponent {
  public:
@@ -21,7 +20,7 @@ class SaveBanner final : public SceneComponent {
     const Line line = CurrentLine();
     strip->SetActive(line != Line::None);
     if (line == Line::None) return;
-    message->text = TextOf(line);
+    message->text = kit::Words(kText, line);
     // A save that is failing stays on show until it works again.
     dismiss->SetActive(line != Line::Failing);
   }
@@ -49,6 +48,7 @@ void AddSaveBanner(SceneObject& camera) {
   SceneObject& strip = kit::Picture(canvas, "UI/ButtonCoral", {0, -220}, {620, 150}).Object().Anchor({0.5f, 1});
   banner.strip = &strip;
   banner.message = &kit::Label(strip, "", {0, 4}, {550, 116}, 24);
-  banner.dismiss = &kit::IconButton(strip, HANDLER(banner, OnClickSaveNotice), "UI/Check", {0, -96}, 72, kit::Face::Green).root;
+  banner.dismiss =
+      &kit::IconButton(strip, HANDLER(banner, OnClickSaveNotice), "UI/Check", {0, -96}, 72, kit::Face::Green).root;
   strip.SetActive(false);
 }

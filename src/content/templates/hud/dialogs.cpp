@@ -30,39 +30,40 @@ UI_AreYouSurePanel& Question(SceneObject& root, std::string title) {
   price.root.SetActive(false);
   panel.priceObject = &price.root;
   panel.priceText = &price.text;
-  kit::TextButton(body, HANDLER(panel, OnClickNo), Line("yes_no/button", 1), {-142, -130}, {268, 96}, kit::Face::Coral);
-  kit::TextButton(body, HANDLER(panel, OnClickYes), Line("yes_no/button", 0), {142, -130}, {268, 96});
+  kit::TextButton(body, HANDLER(panel, OnClickNo), kit::Words("yes_no/button", 1), {-142, -130}, {268, 96},
+                  kit::Face::Coral);
+  kit::TextButton(body, HANDLER(panel, OnClickYes), kit::Words("yes_no/button", 0), {142, -130}, {268, 96});
   return panel;
 }
 
-void BuildYesNo(SceneObject& root) { Question(root, Line("yes_no/title", 0)); }
+void BuildYesNo(SceneObject& root) { Question(root, kit::Words("yes_no/title", 0)); }
 
 void BuildRenameQuestion(SceneObject& root) {
-  Question(root, Line("camp_naming/text", 0)).SetPrice(UIManager::kRenamePrice);
+  Question(root, kit::Words("camp_naming/text", 0)).SetPrice(UIManager::kRenamePrice);
 }
 
 void BuildCampNaming(SceneObject& root) {
   UI_CampNaming& panel = root.Add<UI_CampNaming>();
   // Above the middle, where a phone's keyboard does not reach.
   SceneObject& body =
-      kit::Panel(root, HANDLER(panel, DestroySelf), Line("camp_naming/text", 0), {620, 420}, {0, 160}).body;
+      kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words("camp_naming/text", 0), {620, 420}, {0, 160}).body;
   // The name has been paid for, so a stray tap beside the board must not throw it away.
   root.Find("BgClickListener")->Get<Button>()->onClick = nullptr;
-  kit::Label(body, Line("camp_naming/text", 1), {0, 274}, {540, 64}, 28);
-  panel.inputField = &kit::Field(body, Line("camp_naming/text", 3), {0, 178}, {540, 92});
-  kit::TextButton(body, HANDLER(panel, OnClickSubmit), Line("camp_naming/text", 4), {0, 44}, {340, 96},
+  kit::Label(body, kit::Words("camp_naming/text", 1), {0, 274}, {540, 64}, 28);
+  panel.inputField = &kit::Field(body, kit::Words("camp_naming/text", 3), {0, 178}, {540, 92});
+  kit::TextButton(body, HANDLER(panel, OnClickSubmit), kit::Words("camp_naming/text", 4), {0, 44}, {340, 96},
                   kit::Face::Green, "Icon/Rename");
 }
 
 void BuildClean(SceneObject& root) {
   UI_CleanPanel& panel = root.Add<UI_CleanPanel>();
-  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), Line("clean/text", 0), {620, 620}).body;
+  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words("clean/text", 0), {620, 620}).body;
   kit::IconOnDisc(body, "Icon/CouponClean", {0, 154}, 170);
-  kit::Label(body, Line("clean/text", 2), {0, 8}, {540, 104}, 26);
+  kit::Label(body, kit::Words("clean/text", 2), {0, 8}, {540, 104}, 26);
   panel.text = &kit::Label(kit::Cell(body, {0, -96}, {480, 72}).Object(), "", {}, {450, 56}, 30);
   panel.text->color = Palette::kSun;
   kit::TextButton(body, HANDLER(panel, OnClickShowAd),
-                  FormatText(Line("clean/text", 3), UI_CleanPanel::kCouponsPerVideo), {0, -216}, {480, 100},
+                  FormatText(kit::Words("clean/text", 3), UI_CleanPanel::kCouponsPerVideo), {0, -216}, {480, 100},
                   kit::Face::Teal, "Icon/Video");
 }
 

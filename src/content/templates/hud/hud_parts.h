@@ -2,7 +2,6 @@
 #pragma once
 
 #include "content/templates/kit/kit.h"
-#include "core/text_manager.h"
 #include "ui/ui_text_mapping.h"
 
 class CelebrationOverlay;
@@ -10,8 +9,6 @@ class TextEmitter;
 class UIManager;
 
 namespace hud {
-
-inline std::string Line(std::string_view path, int index) { return TextManager::instance().GetUIText(path, index); }
 
 // Makes it a label that can be refreshed when the language changes.
 inline void Localise(Text& label, std::string path, int index) {

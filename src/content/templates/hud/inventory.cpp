@@ -28,11 +28,11 @@ void BuildSlot(SceneObject& root, Vec2 size, float iconSize, float captionHeight
 
 void BuildInventory(SceneObject& root) {
   UI_InventoryPanel& panel = root.Add<UI_InventoryPanel>();
-  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), Line("inventory/title", 0), {684, 900}).body;
+  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words("inventory/title", 0), {684, 900}).body;
   panel.itemSlotTemplate = ObjectTemplate::Load("UI/ItemSlot");
   panel.itemSlotParent = kit::List(body, {0, 12}, {604, 736}, 5, {10, 10}).content;
-  panel.emptyHint = &kit::Label(body, Line("inventory/title", 2), {}, {500, 120}, 28).Object();
-  kit::Label(body, Line("inventory/title", 1), {0, -390}, {600, 44}, 22).color = Palette::kSand;
+  panel.emptyHint = &kit::Label(body, kit::Words("inventory/title", 2), {}, {500, 120}, 28).Object();
+  kit::Label(body, kit::Words("inventory/title", 1), {0, -390}, {600, 44}, 22).color = Palette::kSand;
 }
 
 void BuildItemSelect(SceneObject& root) {
@@ -47,7 +47,7 @@ void BuildItemSelect(SceneObject& root) {
   list.Object().pivot = {0.5f, 1};
   panel.listView = &list.Object();
   panel.itemSlotParent = list.content;
-  panel.btn_Ad = &kit::TextButton(parts.body, HANDLER(panel, OnClickAd), Line("item_select/button", 0), {0, -322},
+  panel.btn_Ad = &kit::TextButton(parts.body, HANDLER(panel, OnClickAd), kit::Words("item_select/button", 0), {0, -322},
                                   {480, 96}, kit::Face::Teal, "Icon/Video")
                       .root;
 }

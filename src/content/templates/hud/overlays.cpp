@@ -20,23 +20,23 @@ void BuildCampLevelUp(SceneObject& root) {
 void BuildUpdateList(SceneObject& root) {
   constexpr const char* kIcons[] = {"Icon/Build", "Icon/Recruit", "Icon/Map", "Icon/Collection"};
   UpdateListPanel& panel = root.Add<UpdateListPanel>();
-  SceneObject& body = kit::Panel(root, {}, Line("update_list/text", 0), {668, 740}).body;
+  SceneObject& body = kit::Panel(root, {}, kit::Words("update_list/text", 0), {668, 740}).body;
   panel.frame = root.Find("Frame");
   panel.bgBlack = root.Find("BgClickListener")->Get<Image>();
   panel.bgBlack->color = Colors::kBlack.WithAlpha(0.5f);
   panel.blocker = root.Find("Blocker");
   panel.blocker->SetActive(false);
 
-  kit::Heading(body, FormatText(Line("update_list/text", 1), Application::kVersion), {0, 280}, 600);
+  kit::Heading(body, FormatText(kit::Words("update_list/text", 1), Application::kVersion), {0, 280}, 600);
   SceneObject& rows = *kit::List(body, {0, 68}, UpdateListPanel::kViewportSize, 1, {0, 8}).content;
   for (int i = 0; i < std::ssize(kIcons); ++i) {
     SceneObject& row = kit::Cell(rows, {}, {600, 84}).Object();
     kit::Icon(row, kIcons[i], {-250, 0}, 64);
-    kit::Label(row, Line("update_list/news", i), {42, 0}, {488, 72}, 23, Align::Left);
+    kit::Label(row, kit::Words("update_list/news", i), {42, 0}, {488, 72}, 23, Align::Left);
   }
-  kit::Label(body, Line("update_list/text", 2), {-70, -172}, {440, 64}, 26, Align::Left);
+  kit::Label(body, kit::Words("update_list/text", 2), {-70, -172}, {440, 64}, 26, Align::Left);
   panel.dontRepeat = &kit::Switch(body, "DontRepeat", {232, -172});
-  kit::TextButton(body, HANDLER(panel, OnClickOkay), Line("update_list/text", 3), {0, -280}, {320, 96});
+  kit::TextButton(body, HANDLER(panel, OnClickOkay), kit::Words("update_list/text", 3), {0, -280}, {320, 96});
 }
 
 const TemplateRegistration kCampLevelUp("UI/CampLevelUp", BuildCampLevelUp);

@@ -16,13 +16,13 @@ struct Poster {
 
 Poster AddPoster(SceneObject& body, float y) {
   SceneObject& cell = kit::Cell(body, {0, y}, {552, 350}).Object();
-  kit::Label(cell, Line("more_game/text", 2), {0, 140}, {520, 44}, 24).color = Palette::kSand;
+  kit::Label(cell, kit::Words("more_game/text", 2), {0, 140}, {520, 44}, 24).color = Palette::kSand;
   return {&kit::Icon(cell, "", {0, 6}, 208), &kit::Label(cell, "", {0, -132}, {500, 52}, 36)};
 }
 
 void BuildClose(SceneObject& root) {
   UI_GameClose& panel = root.Add<UI_GameClose>();
-  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), Line("close/title", 0), {620, 680}).body;
+  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words("close/title", 0), {620, 680}).body;
   const Poster poster = AddPoster(body, 98);
   panel.gameImage = poster.icon;
   panel.gameText = poster.name;
@@ -56,7 +56,8 @@ void BuildQuestRow(SceneObject& root) {
   claim.label->text = fmt::format("+{}", MoreGameQuest::kGoldReward);
   row.clearBtn = &claim.button;
   row.playBtn =
-      &kit::TextButton(root, HANDLER(row, PlayBtnClick), Line("more_game/button", 2), kButtonAt, kButtonSize).button;
+      &kit::TextButton(root, HANDLER(row, PlayBtnClick), kit::Words("more_game/button", 2), kButtonAt, kButtonSize)
+           .button;
 }
 
 const TemplateRegistration kClose("UI/Close", BuildClose);

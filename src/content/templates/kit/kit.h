@@ -11,6 +11,7 @@
 #include "content/templates/kit/basics.h"
 #include "content/templates/kit/controls.h"
 #include "content/templates/kit/handler.h"
+#include "content/templates/kit/words.h"
 #include "platform/scene/object_template.h"
 
 namespace kit {

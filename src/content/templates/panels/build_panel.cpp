@@ -1,7 +1,6 @@
 // The templates of the build panel, one for each camp.
 #include "buildings/building_ids.h"
 #include "content/templates/kit/kit.h"
-#include "core/text_manager.h"
 #include "panels/ui_build_panel.h"
 #include "world/world.h"
 
@@ -33,8 +32,6 @@ std::vector<TabRow> TabsOf(Camp camp) {
   return {{kSpecial, 11, 6}, kDecorationTab};
 }
 
-std::string UiText(std::string_view path, int row) { return TextManager::instance().GetUIText(path, row); }
-
 // The recipe tables are not grouped by family, but the ids nearly are. The gold statues lead the decorations, since
 // that tab opens on them.
 int ShelfPlace(PlacableObjectID id) {
@@ -58,9 +55,11 @@ void AddCategory(UI_BuildPanel& panel, SceneObject& body, const TabRow& row, Ima
   category = {&header, &list.Object(), std::vector<UI_BuildElement>(row.entries)};
 
   std::vector<std::pair<int, PlacableObjectID>> entries;
-  for (int index = 0; index < row.entries; ++index) entries.emplace_back(index, panel.RecipeAt(row.tab, index).outputId);
+  for (int index = 0; index < row.entries; ++index)
+    entries.emplace_back(index, panel.RecipeAt(row.tab, index).outputId);
   if (row.tab == kLodgings || row.tab == kDecorations) {
-    std::stable_sort(entries.begin(), entries.end(), [](auto a, auto b) { return ShelfPlace(a.second) < ShelfPlace(b.second); });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](auto a, auto b) { return ShelfPlace(a.second) < ShelfPlace(b.second); });
   }
   for (const auto& [index, id] : entries) category.elements[index] = AddEntry(panel, *list.content, index, id);
 }
@@ -81,7 +80,8 @@ void AddDetails(UI_BuildPanel& panel, SceneObject& body) {
     panel.requirementSlots.push_back({&slot.root, &slot.icon, &slot.text});
   }
   panel.purchaseOnlyHint = &kit::Cell(body, {0, kSlotsY}, {kWidth, kSlotSize.y}).Object();
-  kit::Label(*panel.purchaseOnlyHint, UiText("build/button", 1), {}, {kWidth - 40, kSlotSize.y - 12}, 24).color = Palette::kSand;
+  kit::Label(*panel.purchaseOnlyHint, kit::Words("build/button", 1), {}, {kWidth - 40, kSlotSize.y - 12}, 24).color =
+      Palette::kSand;
 }
 
 void AddButtons(UI_BuildPanel& panel, SceneObject& body) {
@@ -93,7 +93,9 @@ void AddButtons(UI_BuildPanel& panel, SceneObject& body) {
   const kit::ButtonParts purchase = kit::PriceButton(body, HANDLER(panel, OnClickPurchase), "", {-52, kY}, kButtonSize);
   panel.img_Cone = purchase.icon;
   panel.txt_Price = purchase.label;
-  panel.btn_Build = &kit::TextButton(body, HANDLER(panel, OnClickBuild), UiText("build/button", 0), {192, kY}, kButtonSize, kit::Face::Green, "Icon/Build").button;
+  panel.btn_Build = &kit::TextButton(body, HANDLER(panel, OnClickBuild), kit::Words("build/button", 0), {192, kY},
+                                     kButtonSize, kit::Face::Green, "Icon/Build")
+                         .button;
 }
 
 void BuildPanel(SceneObject& root, Camp camp) {
@@ -102,10 +104,12 @@ void BuildPanel(SceneObject& root, Camp camp) {
   panel.firstOpenTap = rows.front().tab;
   panel.newAddValue = kKeysPerCamp * static_cast<int>(camp);
   panel.tintsLockedEntries = camp != Camp::SnowMountain;
-  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), UiText("build/text", 0), kit::kLargestBoard, {0, -10}).body;
+  SceneObject& body =
+      kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words("build/text", 0), kit::kLargestBoard, {0, -10}).body;
 
   std::vector<kit::Tab> tabs;
-  for (const TabRow& row : rows) tabs.push_back({HANDLER(panel, OnClickBuildTab, static_cast<int>(row.tab)), UiText("build/tab", row.titleRow)});
+  for (const TabRow& row : rows)
+    tabs.push_back({HANDLER(panel, OnClickBuildTab, static_cast<int>(row.tab)), kit::Words("build/tab", row.titleRow)});
   const std::vector<Ref<Image>> headers = kit::Tabs(body, std::move(tabs), {0, 428}, kWidth);
   for (std::size_t i = 0; i < rows.size(); ++i) AddCategory(panel, body, rows[i], *headers[i]);
   AddDetails(panel, body);
@@ -114,7 +118,8 @@ void BuildPanel(SceneObject& root, Camp camp) {
 
 void RegisterBuildPanels() {
   for (const Camp camp : {Camp::Main, Camp::Cave, Camp::Playground, Camp::SnowMountain}) {
-    ObjectTemplate::Register(std::string("UI/Build_") + World::NameOf(camp), [camp](SceneObject& root) { BuildPanel(root, camp); });
+    ObjectTemplate::Register(std::string("UI/Build_") + World::NameOf(camp),
+                             [camp](SceneObject& root) { BuildPanel(root, camp); });
   }
 }
 

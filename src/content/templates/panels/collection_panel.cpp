@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kItemKinds = kCatnipIceCream + 1;
 // Play never yields these, so they would be gaps that nobody can fill.
-constexpr ItemId kUnobtainable[] = {kGlowCrystal, kRake,     kTwig,    kFeather, kAcorn, kSalt,   kMushroomSpores, kBurntSnack, kPlainCracker,
-                                    kIceWater,    kCustard,  kCocoa,   kCoal,    kHolly, kBauble, kTreeStar,       kCinnamon,   kLuckyGingerbread};
+constexpr ItemId kUnobtainable[] = {
+    kGlowCrystal, kRake,    kTwig,  kFeather, kAcorn, kSalt,   kMushroomSpores, kBurntSnack, kPlainCracker,
+    kIceWater,    kCustard, kCocoa, kCoal,    kHolly, kBauble, kTreeStar,       kCinnamon,   kLuckyGingerbread};
 
 struct Page {
   std::string_view tabIcon;
@@ -27,7 +28,7 @@ constexpr Page kPages[] = {
 // The rows of "collection/panel". The tabs' names are in the order of the tabs.
 enum Line { kTitle, kFirstTabName, kAdvice = kFirstTabName + 3, kClaim };
 
-std::string TextOf(int line) { return tall::Words("collection/panel", line); }
+constexpr std::string_view kText = "collection/panel";
 
 void BuildCell(SceneObject& root, bool isItem) {
   root.size = {146, isItem ? 170 : 146};
@@ -37,7 +38,8 @@ void BuildCell(SceneObject& root, bool isItem) {
   const Vec2 at{0, isItem ? 25 : 0};
   slot.img_CatHead = &kit::IconOnDisc(root, "", at, isItem ? 102 : 124);
   slot.img_Lock = &kit::Icon(root, "UI/Lock", at + Vec2(0, 6), 60);
-  slot.txt_Condition = isItem ? &kit::Label(root, "", {0, -54}, {138, 52}, 20) : &kit::Label(root, "", {0, -44}, {130, 32}, 24);
+  slot.txt_Condition =
+      isItem ? &kit::Label(root, "", {0, -54}, {138, 52}, 20) : &kit::Label(root, "", {0, -44}, {130, 32}, 24);
 }
 
 void AddFooters(SceneObject& body, UI_CollectionPanel& panel) {
@@ -45,21 +47,23 @@ void AddFooters(SceneObject& body, UI_CollectionPanel& panel) {
   constexpr Vec2 kSize{tall::kWidth, 116};
   panel.guestAdvice = &kit::Cell(body, kAt, kSize).Object();
   kit::Icon(*panel.guestAdvice, "Icon/Reputation", {-250, 0}, 76);
-  kit::Label(*panel.guestAdvice, TextOf(kAdvice), {46, 0}, {484, 96}, 23, Align::Left);
+  kit::Label(*panel.guestAdvice, kit::Words(kText, kAdvice), {46, 0}, {484, 96}, 23, Align::Left);
 
   SceneObject& bonus = kit::Cell(body, kAt, kSize).Object();
   panel.itemCollectionBonusObj = &bonus;
   panel.txt_ItemCollectionBonus = &kit::Label(bonus, "", {-102, 22}, {372, 54}, 23, Align::Left);
   panel.img_gauge = &kit::Gauge(bonus, {-102, -27}, {376, 34});
   panel.txt_guage = &kit::Label(bonus, "", {-102, -27}, {300, 30}, 22);
-  const kit::ButtonParts claim = tall::CaptionedPrice(bonus, HANDLER(panel, OnClickGetItemCollectionBonus), TextOf(kClaim), "Icon/GoldCone", {198, 0}, {194, 94}, kit::Face::Green);
+  const kit::ButtonParts claim =
+      tall::CaptionedPrice(bonus, HANDLER(panel, OnClickGetItemCollectionBonus), kit::Words(kText, kClaim),
+                           "Icon/GoldCone", {198, 0}, {194, 94}, kit::Face::Green);
   claim.label->text = std::to_string(UI_CollectionPanel::kBonusGoldCones);
   panel.btn_ItemCollectionBonus = &claim.button;
 }
 
 void BuildAlbum(SceneObject& root) {
   auto& panel = root.Add<UI_CollectionPanel>();
-  SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), TextOf(kTitle));
+  SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), kit::Words(kText, kTitle));
   ScrollView& list = tall::List(body, tall::kUnderTabs, -346, 4, 10);
   list.onScrolled = HANDLER(panel, OnScrollValueChanged).call;
   panel.scrollRect = &list;
@@ -67,7 +71,8 @@ void BuildAlbum(SceneObject& root) {
   std::vector<tall::Tab> tabs;
   for (int tab = 0; tab < std::ssize(kPages); ++tab) {
     const Page& page = kPages[tab];
-    tabs.push_back({tab, {HANDLER(panel, OnClickCollectionTab, tab), TextOf(kFirstTabName + tab), page.tabIcon}});
+    tabs.push_back(
+        {tab, {HANDLER(panel, OnClickCollectionTab, tab), kit::Words(kText, kFirstTabName + tab), page.tabIcon}});
     SceneObject& content = tab == 0 ? *list.content : tall::AddPage(list);
     panel.collectionCategory[tab] = &content.Add<UI_CollectionCategory>();
     MakeContents{content, *ObjectTemplate::Load(page.cellTemplate), *panel.collectionCategory[tab], page.cells}.Make();

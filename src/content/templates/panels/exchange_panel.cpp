@@ -38,7 +38,7 @@ constexpr Vec2 kButtonSize{200, 88};
 // The rows of "exchange/panel". The tabs' names are in the order of the tabs.
 enum Line { kTitle, kFirstTabName, kWatch = kFirstTabName + 3, kClaim, kOneVideo, kYouHave };
 
-std::string TextOf(int line) { return tall::Words("exchange/panel", line); }
+constexpr std::string_view kText = "exchange/panel";
 
 SceneObject& AddRow(SceneObject& page, std::string_view picture, float height) {
   SceneObject& row = kit::Cell(page, {}, {tall::kWidth, height}).Object();
@@ -51,7 +51,7 @@ Text& AddAmount(SceneObject& row, std::string text) {
 }
 
 Button& AddWatchButton(SceneObject& row, kit::Handler handler) {
-  return tall::VideoButton(row, std::move(handler), TextOf(kWatch), kButtonAt, kButtonSize);
+  return tall::VideoButton(row, std::move(handler), kit::Words(kText, kWatch), kButtonAt, kButtonSize);
 }
 
 // Lies where the row's button does, and takes its touches.
@@ -65,7 +65,7 @@ kit::Amount AddCountdown(SceneObject& row) {
 void AddVideoOffer(SceneObject& page, UI_InAppPanel& panel) {
   SceneObject& row = AddRow(page, "Icon/GoldCone", kVideoRowHeight);
   AddAmount(row, fmt::format("x{}", UI_InAppPanel::kVideoGoldCones));
-  kit::Label(row, TextOf(kOneVideo), {-46, -25}, {254, 52}, 22, Align::Left).color = Palette::kSand;
+  kit::Label(row, kit::Words(kText, kOneVideo), {-46, -25}, {254, 52}, 22, Align::Left).color = Palette::kSand;
   AddWatchButton(row, HANDLER(panel, OnClickPurchase, UI_InAppPanel::kVideoOffer));
   const kit::Amount cover = AddCountdown(row);
   panel.go_AdCondition = &cover.root;
@@ -80,7 +80,8 @@ AdCountController::AdWatchCounter AddRewardRow(SceneObject& page, const RewardRo
   button.AdWatchText = &kit::Label(row, "", {-46, -26}, {220, 32}, 22);
   button.WatchAdButton = &AddWatchButton(row, HANDLER(button, OnClickWatchAdButton));
   button.GetFreeButton =
-      &kit::TextButton(row, HANDLER(button, OnClickGetFreeButton), TextOf(kClaim), kButtonAt, kButtonSize).button;
+      &kit::TextButton(row, HANDLER(button, OnClickGetFreeButton), kit::Words(kText, kClaim), kButtonAt, kButtonSize)
+           .button;
   const kit::Amount rest = AddCountdown(row);
   button.CoolTimer = &rest.root.Add<CoolTimer>();
   button.RestTime = &rest.text;
@@ -100,17 +101,17 @@ void AddPack(UI_InAppPanel& panel, const UI_InAppPanel::Pack& pack, std::string_
 
 void AddDiaCounter(UI_InAppPanel& panel) {
   panel.diaConeObj = &panel.tabContent[kDiaTab]->AddChild("DiaCones", {}, {tall::kWidth, kPackRowHeight});
-  kit::Label(*panel.diaConeObj, TextOf(kYouHave), {0, 40}, {500, 36}).color = Palette::kSand;
+  kit::Label(*panel.diaConeObj, kit::Words(kText, kYouHave), {0, 40}, {500, 36}).color = Palette::kSand;
   panel.txt_DiaCone = &kit::IconAmount(*panel.diaConeObj, "Icon/DiaCone", "", {0, -22}, 48).text;
 }
 
 void BuildExchange(SceneObject& root) {
   constexpr std::string_view kTabIcons[] = {"Icon/GoldCone", "Icon/PineCone", "Icon/DiaCone"};
   auto& panel = root.Add<UI_InAppPanel>();
-  SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), TextOf(kTitle));
+  SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), kit::Words(kText, kTitle));
   std::vector<tall::Tab> tabs;
   for (int tab = 0; tab < std::ssize(kTabIcons); ++tab) {
-    tabs.push_back({tab, {HANDLER(panel, OnClickTab, tab), TextOf(kFirstTabName + tab), kTabIcons[tab]}});
+    tabs.push_back({tab, {HANDLER(panel, OnClickTab, tab), kit::Words(kText, kFirstTabName + tab), kTabIcons[tab]}});
   }
   tall::Tabs(body, panel.tabs, std::move(tabs));
   panel.scrollRect = &tall::List(body, tall::kUnderTabs, tall::kBottom);

@@ -71,7 +71,7 @@ SceneObject& AddPreview(SceneObject& body, int camp, Vec2 at) {
   SceneObject& window = kit::Cell(preview, {-150, 0}, kWindow + Vec2(16)).Object().AddChild("Window", {}, kWindow);
   window.Add<ClipRect>();
   kit::Picture(window, kMapPicture, -LandmarkOf(camp), Sprites::Load(kMapPicture)->Size());
-  kit::Label(preview, TextManager::instance().GetUIText("map/about", camp), {135, 0}, {280, 210}, 25, Align::Left);
+  kit::Label(preview, kit::Words("map/about", camp), {135, 0}, {280, 210}, 25, Align::Left);
   preview.SetActive(false);
   return preview;
 }

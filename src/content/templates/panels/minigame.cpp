@@ -1,5 +1,4 @@
 #include "content/templates/kit/kit.h"
-#include "core/text_manager.h"
 #include "panels/ui_minigame.h"
 #include "panels/ui_minigame_element.h"
 #include "platform/audio/audio_clip.h"
@@ -12,7 +11,7 @@ constexpr float kFieldWidthOnCanvas = 616;
 constexpr float kUnitsPerMetre = 40;
 constexpr float kBlockRadius = 25;
 
-std::string TextOf(int line) { return TextManager::instance().GetUIText("minigame/text", line); }
+constexpr std::string_view kText = "minigame/text";
 
 void AddWall(SceneObject& inner, Vec2 side, std::string_view tag) {
   const Vec2 half = kField.Size() / 2.0f;
@@ -52,11 +51,12 @@ SceneObject& AddArrow(SceneObject& inner) {
 
 void BuildMinigame(SceneObject& root) {
   auto& panel = root.Add<UI_Minigame>();
-  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), TextOf(0), {kit::kLargestBoard.x, 560}).body;
+  SceneObject& body =
+      kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words(kText, 0), {kit::kLargestBoard.x, 560}).body;
   panel.inner = &AddField(body, {0, 58});
   panel.arrow = &AddArrow(*panel.inner);
   kit::Icon(body, "UI/Hand", {-250, -168}, 96);
-  kit::Label(body, TextOf(1), {55, -168}, {490, 116}, 26, Align::Left);
+  kit::Label(body, kit::Words(kText, 1), {55, -168}, {490, 116}, 26, Align::Left);
   panel.sfx_Shoot = AudioClip::Load("Effect/Shoot");
   panel.sfx_Stick = AudioClip::Load("Effect/Stick");
   panel.sfx_Pop = AudioClip::Load("Effect/Pop");

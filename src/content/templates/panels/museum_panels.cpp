@@ -12,8 +12,8 @@ namespace {
 enum MuseumLine { kMuseum, kPoints, kDonate, kClaim };
 enum DonationLine { kDonation, kChoose, kYouReceive };
 
-std::string TextOf(MuseumLine line) { return tall::Words("museum/panel", line); }
-std::string TextOf(DonationLine line) { return tall::Words("donation/panel", line); }
+constexpr std::string_view kMuseumText = "museum/panel";
+constexpr std::string_view kDonationText = "donation/panel";
 
 void BuildJewelRow(SceneObject& root) {
   auto& row = root.Add<UI_MuseumElement>();
@@ -23,23 +23,24 @@ void BuildJewelRow(SceneObject& root) {
   row.txt_Explain = &kit::Label(root, "", {-32, 22}, {314, 56}, 22, Align::Left);
   row.img_Gauge = &kit::Gauge(root, {-32, -28}, {318, 32});
   row.txt_Progress = &kit::Label(root, "", {-32, -28}, {296, 28}, 21);
-  const kit::ButtonParts claim = tall::CaptionedPrice(root, HANDLER(row, OnClickFinish), TextOf(kClaim),
-                                                      "Icon/Reputation", {218, 0}, {158, 94}, kit::Face::Green);
+  const kit::ButtonParts claim =
+      tall::CaptionedPrice(root, HANDLER(row, OnClickFinish), kit::Words(kMuseumText, kClaim), "Icon/Reputation",
+                           {218, 0}, {158, 94}, kit::Face::Green);
   row.img_Button = &claim.face;
   row.txt_Reward = claim.label;
 }
 
 void BuildMuseum(SceneObject& root) {
   auto& panel = root.Add<UI_MuseumPanel>();
-  SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), TextOf(kMuseum));
+  SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), kit::Words(kMuseumText, kMuseum));
   panel.elementTemplate = ObjectTemplate::Load("UI/MuseumElement");
   panel.content = tall::List(body, tall::kTop, -352).content;
 
   SceneObject& total = kit::Cell(body, tall::kSummaryAt, tall::kSummarySize).Object();
-  kit::Label(total, TextOf(kPoints), {0, 27}, {236, 30}, 22).color = Palette::kSand;
+  kit::Label(total, kit::Words(kMuseumText, kPoints), {0, 27}, {236, 30}, 22).color = Palette::kSand;
   panel.txt_donationPoint = &kit::IconAmount(total, "Icon/Donation", "", {0, -15}, 30).text;
-  kit::TextButton(body, HANDLER(panel, OnClickDonation), TextOf(kDonate), tall::kMainButtonAt, tall::kMainButtonSize,
-                  kit::Face::Amber, "Icon/Gift");
+  kit::TextButton(body, HANDLER(panel, OnClickDonation), kit::Words(kMuseumText, kDonate), tall::kMainButtonAt,
+                  tall::kMainButtonSize, kit::Face::Amber, "Icon/Gift");
 }
 
 // An item cell like the others, but with a handler of its own.
@@ -55,7 +56,7 @@ void AddPineConeCell(UI_DonationPanel& panel) {
 
 void AddRewards(SceneObject& body, UI_DonationPanel& panel) {
   constexpr std::string_view kIcons[] = {"Icon/Reputation", "Icon/PineCone", "Icon/GoldCone", "Icon/Donation"};
-  kit::Heading(body, TextOf(kYouReceive), {0, -121}, tall::kWidth);
+  kit::Heading(body, kit::Words(kDonationText, kYouReceive), {0, -121}, tall::kWidth);
   SceneObject& row = body.AddChild("Rewards", {0, -202});
   for (int reward = 0; reward < UI_DonationPanel::kRewardCount; ++reward) {
     const kit::Amount cell = kit::ItemCell(row, {}, {147, 112});
@@ -68,8 +69,8 @@ void AddRewards(SceneObject& body, UI_DonationPanel& panel) {
 
 void BuildDonation(SceneObject& root) {
   auto& panel = root.Add<UI_DonationPanel>();
-  SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), TextOf(kDonation));
-  kit::Heading(body, TextOf(kChoose), {0, 424}, tall::kWidth);
+  SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), kit::Words(kDonationText, kDonation));
+  kit::Heading(body, kit::Words(kDonationText, kChoose), {0, 424}, tall::kWidth);
   panel.columns = 5;
   panel.visibleRows = 4;
   panel.itemSlotTemplate = ObjectTemplate::Load("UI/ItemSlot");

@@ -1,6 +1,5 @@
 // The quest panel and its rows.
 #include "content/templates/kit/kit.h"
-#include "core/text_manager.h"
 #include "panels/ui_quest_element.h"
 #include "panels/ui_quest_panel.h"
 #include "world/world.h"
@@ -12,16 +11,18 @@ constexpr Vec2 kRowSize{600, 104};
 // The rows of "quest/panel".
 enum class Words { Title, Quests, Achievements, BuildObjectives, Claim, Hint };
 
-std::string TextOf(Words words) { return TextManager::instance().GetUIText("quest/panel", static_cast<int>(words)); }
+constexpr std::string_view kText = "quest/panel";
 
 void BuildPanel(SceneObject& root) {
   auto& panel = root.Add<UI_QuestPanel>();
-  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), TextOf(Words::Title), {668, 790}, {0, -45}).body;
+  SceneObject& body =
+      kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words(kText, Words::Title), {668, 790}, {0, -45}).body;
 
-  std::vector<kit::Tab> tabs = {{HANDLER(panel, OnClickTab, 0), TextOf(Words::Quests), "Icon/Quest"},
-                                {HANDLER(panel, OnClickTab, 1), TextOf(Words::Achievements), "Icon/Achievement"}};
+  std::vector<kit::Tab> tabs = {
+      {HANDLER(panel, OnClickTab, 0), kit::Words(kText, Words::Quests), "Icon/Quest"},
+      {HANDLER(panel, OnClickTab, 1), kit::Words(kText, Words::Achievements), "Icon/Achievement"}};
   if (World::instance->worldType != World::WorldType::Main) {
-    tabs.push_back({HANDLER(panel, OnClickTab, 2), TextOf(Words::BuildObjectives)});
+    tabs.push_back({HANDLER(panel, OnClickTab, 2), kit::Words(kText, Words::BuildObjectives)});
     // Three headers have no room for their pictures.
     for (kit::Tab& tab : tabs) tab.icon = {};
   }
@@ -33,7 +34,7 @@ void BuildPanel(SceneObject& root) {
   panel.questHint = &body.AddChild("Hint", {0, -340});
   kit::Icon(*panel.questHint, "Character/0/portrait", {-232, 0}, 116);
   Image& note = kit::Picture(*panel.questHint, "UI/Bubble", {64, 0}, {456, 96});
-  kit::InkLabel(note.Object(), TextOf(Words::Hint), {0, 2}, {408, 72}, 24);
+  kit::InkLabel(note.Object(), kit::Words(kText, Words::Hint), {0, 2}, {408, 72}, 24);
 
   panel.content = kit::List(body, {0, -97.5f}, {kRowSize.x, 617}).content;
 }
@@ -49,7 +50,7 @@ void BuildRow(SceneObject& root) {
 
   const kit::ButtonParts claim = kit::BlankButton(root, HANDLER(row, OnClickFinish), {192, 0}, {196, 86});
   row.img_Button = &claim.face;
-  kit::Label(claim.root, TextOf(Words::Claim), {0, 22}, {164, 28}, 22);
+  kit::Label(claim.root, kit::Words(kText, Words::Claim), {0, 22}, {164, 28}, 22);
   const kit::Amount reward = kit::IconAmount(claim.root, "", "", {0, -10}, 26);
   row.img_Cone = &reward.icon;
   row.txt_Reward = &reward.text;

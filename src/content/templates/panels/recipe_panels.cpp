@@ -7,8 +7,6 @@
 
 namespace {
 
-using tall::Words;
-
 constexpr int kRecipeCells = 19;
 constexpr int kLunchboxSlots = 8;
 
@@ -29,8 +27,8 @@ Footer AddFooter(SceneObject& page, ActionCallback onSlide, kit::Handler start, 
   const float width = tall::kSummarySize.x - 28;
   return {
       tall::QuantitySlider(page, std::move(onSlide)),
-      tall::SummaryLine(summary, "Icon/Time", Words("panel/job", kTime), {0, 21}, width),
-      tall::SummaryLine(summary, "Icon/Energy", Words("panel/job", kEnergy), {0, -21}, width),
+      tall::SummaryLine(summary, "Icon/Time", kit::Words("panel/job", kTime), {0, 21}, width),
+      tall::SummaryLine(summary, "Icon/Energy", kit::Words("panel/job", kEnergy), {0, -21}, width),
       *kit::TextButton(page, std::move(start), "", tall::kMainButtonAt, tall::kMainButtonSize, kit::Face::Green, icon)
            .label};
 }
@@ -48,7 +46,7 @@ UI_CraftingElement& AddRecipeCell(ScrollView& list, int index) {
 void AddRecipePage(SceneObject& page, UI_RecipePanel& panel, std::string_view icon) {
   panel.recipeList = &tall::List(page, tall::kUnderTabs, -96, 3);
   for (int i = 0; i < kRecipeCells; ++i) panel.elements.emplace_back(&AddRecipeCell(*panel.recipeList, i));
-  kit::Heading(page, Words("panel/job", kMaterials), {0, -121}, tall::kWidth);
+  kit::Heading(page, kit::Words("panel/job", kMaterials), {0, -121}, tall::kWidth);
   tall::Requirements(page, panel.requirements, -202,
                      [&panel](int slot) { return HANDLER(panel, OnClickMaterial, slot); });
 
@@ -62,10 +60,11 @@ void AddRecipePage(SceneObject& page, UI_RecipePanel& panel, std::string_view ic
 void BuildWorkshop(SceneObject& root, bool sideCamp) {
   using enum UI_CraftingPanel::Tab;
   auto& panel = root.Add<UI_CraftingPanel>();
-  SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), Words("crafting/panel", kWorkshop));
+  SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), kit::Words("crafting/panel", kWorkshop));
   const auto select = [&panel](int tab) { return HANDLER(panel, OnClickTab, tab); };
-  std::vector<tall::Tab> tabs = {{kMaterialsTab, {select(kMaterialsTab), Words("crafting/panel", kGoods), "Item/8"}},
-                                 {kToolsTab, {select(kToolsTab), Words("crafting/panel", kTools), "Item/11"}}};
+  std::vector<tall::Tab> tabs = {
+      {kMaterialsTab, {select(kMaterialsTab), kit::Words("crafting/panel", kGoods), "Item/8"}},
+      {kToolsTab, {select(kToolsTab), kit::Words("crafting/panel", kTools), "Item/11"}}};
   if (sideCamp) tabs.insert(tabs.begin(), tall::CampTab(kCampTab, select(kCampTab), true));
   panel.firstTab = tabs.front().index;
   tall::Tabs(body, panel.tabs, std::move(tabs));
@@ -85,15 +84,15 @@ void AddLunchboxSlots(SceneObject& page, UI_KitchenPanel& panel) {
 }
 
 void AddLunchboxPage(SceneObject& page, UI_KitchenPanel& panel) {
-  kit::Heading(page, Words("kitchen/panel", kPickFoods), {0, 346}, tall::kWidth);
+  kit::Heading(page, kit::Words("kitchen/panel", kPickFoods), {0, 346}, tall::kWidth);
   panel.itemSlotTemplate = ObjectTemplate::Load("UI/ItemSlot");
   SceneObject& tray = kit::Cell(page, {0, 174}, {tall::kWidth, 300}).Object();
   panel.invenSlotParent = tall::List(tray, 143, -143, 5, 8).content;
   panel.go_NoFood = &tray.AddChild("NoFood");
   kit::IconOnDisc(*panel.go_NoFood, "Icon/Cook", {0, 55}, 120);
-  kit::Label(*panel.go_NoFood, Words("kitchen/panel", kNoFood), {0, -65}, {540, 100});
+  kit::Label(*panel.go_NoFood, kit::Words("kitchen/panel", kNoFood), {0, -65}, {540, 100});
 
-  kit::Heading(page, Words("kitchen/panel", kInTheBox), {-106, -2}, 402);
+  kit::Heading(page, kit::Words("kitchen/panel", kInTheBox), {-106, -2}, 402);
   panel.txt_PackingInputEnergy = &kit::IconAmount(page, "Icon/Energy", "", {208, -2}).text;
   AddLunchboxSlots(page, panel);
 
@@ -116,7 +115,7 @@ void BuildKitchen(SceneObject& root, bool sideCamp) {
   constexpr std::string_view kTabIcons[] = {"Item/21", "Item/17", "Item/18", "Item/19", "Item/84"};
   constexpr int kCampTab = UI_KitchenPanel::kCampTab;
   auto& panel = root.Add<UI_KitchenPanel>();
-  SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), Words("kitchen/panel", kKitchen));
+  SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), kit::Words("kitchen/panel", kKitchen));
   std::vector<tall::Tab> tabs;
   if (sideCamp) tabs.push_back(tall::CampTab(kCampTab, HANDLER(panel, OnClickTab, kCampTab), false));
   for (int tab = 0; tab < std::ssize(kTabIcons); ++tab) {

@@ -1,6 +1,5 @@
 // The recruit panel: three candidates, the roster's places, and the two ways to draw anew.
 #include "content/templates/kit/kit.h"
-#include "core/text_manager.h"
 #include "panels/ui_recruit_element.h"
 #include "panels/ui_recruit_panel.h"
 
@@ -9,7 +8,7 @@ enum Caption { kTitle, kHire, kPaidDraw, kFreeDraw, kWatch };
 
 constexpr float kWidth = 616;
 
-std::string CaptionText(Caption caption) { return TextManager::instance().GetUIText("recruit/label", caption); }
+constexpr std::string_view kText = "recruit/label";
 
 UI_RecruitElement& AddCandidateRow(SceneObject& body, int index) {
   SceneObject& cell = kit::Cell(body, {0, 378 - 198 * static_cast<float>(index)}, {kWidth, 188}).Object();
@@ -23,7 +22,7 @@ UI_RecruitElement& AddCandidateRow(SceneObject& body, int index) {
   row.txt_Spec2 = &kit::Label(cell, "", {78, -22}, {114, 108}, 22, Align::Left);
   row.txt_Spec1->wrap = row.txt_Spec2->wrap = false;
 
-  kit::Label(cell, CaptionText(kHire), {220, 34}, {148, 34}, 24);
+  kit::Label(cell, kit::Words(kText, kHire), {220, 34}, {148, 34}, 24);
   kit::Handler hire = HANDLER(row, OnClickRecruit);
   hire.name += fmt::format("/{}", index);
   row.txt_Cost =
@@ -52,12 +51,12 @@ void AddPlaces(SceneObject& body, UI_RecruitPanel& panel) {
 void AddDraws(SceneObject& body, UI_RecruitPanel& panel) {
   constexpr Vec2 kButton{296, 96};
   constexpr float kX = 160;
-  kit::Label(body, CaptionText(kPaidDraw), {-kX, -324}, {kButton.x, 36}, 24);
+  kit::Label(body, kit::Words(kText, kPaidDraw), {-kX, -324}, {kButton.x, 36}, 24);
   panel.txt_RecruitPrice =
       kit::PriceButton(body, HANDLER(panel, OnClickAdvancedRefresh), "Icon/PineCone", {-kX, -398}, kButton).label;
-  kit::Label(body, CaptionText(kFreeDraw), {kX, -324}, {kButton.x, 36}, 24);
-  panel.AdRefreshButton = &kit::TextButton(body, HANDLER(panel, OnClickAdRecruit), CaptionText(kWatch), {kX, -398},
-                                           kButton, kit::Face::Teal, "Icon/Video")
+  kit::Label(body, kit::Words(kText, kFreeDraw), {kX, -324}, {kButton.x, 36}, 24);
+  panel.AdRefreshButton = &kit::TextButton(body, HANDLER(panel, OnClickAdRecruit), kit::Words(kText, kWatch),
+                                           {kX, -398}, kButton, kit::Face::Teal, "Icon/Video")
                                .button;
   panel.txt_RemainTime = &kit::Label(body, "", {0, -478}, {kWidth - 40, 36}, 24);
   panel.txt_RemainTime->color = Palette::kSand;
@@ -65,7 +64,7 @@ void AddDraws(SceneObject& body, UI_RecruitPanel& panel) {
 
 void BuildRecruitPanel(SceneObject& root) {
   auto& panel = root.Add<UI_RecruitPanel>();
-  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), CaptionText(kTitle), kit::kLargestBoard).body;
+  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words(kText, kTitle), kit::kLargestBoard).body;
   for (int i = 0; i < UI_RecruitPanel::elementCountMax; ++i) panel.elements[i] = &AddCandidateRow(body, i);
   AddInvitation(body, panel);
   AddPlaces(body, panel);

@@ -11,7 +11,7 @@ constexpr float kMaterialsY = -244;
 // The rows of "research/panel".
 enum Line { kTitle, kFinishNow, kMastered, kMaterialsPaid };
 
-std::string TextOf(Line line) { return tall::Words("research/panel", line); }
+constexpr std::string_view kText = "research/panel";
 
 UI_ResearchElement& AddLine(SceneObject& grid, int index) {
   Image& cell = kit::SelectableCell(grid, {}, {116, 112});
@@ -28,7 +28,7 @@ UI_ResearchElement& AddLine(SceneObject& grid, int index) {
 SceneObject& AddBanner(SceneObject& body, std::string_view icon, Line line) {
   SceneObject& banner = kit::Cell(body, {0, kMaterialsY}, {tall::kWidth, 116}).Object();
   kit::Icon(banner, icon, {-236, 0}, 84);
-  kit::Label(banner, TextOf(line), {50, 0}, {460, 90}, 28, Align::Left).color = Palette::kSun;
+  kit::Label(banner, kit::Words(kText, line), {50, 0}, {460, 90}, 28, Align::Left).color = Palette::kSun;
   return banner;
 }
 
@@ -40,7 +40,8 @@ void AddDetails(SceneObject& body, UI_ResearchPanel& panel) {
   panel.img_Gauge = &kit::Gauge(card, {0, -93}, {574, 38});
   panel.txt_Progress = &kit::Label(card, "", {0, -93}, {200, 32}, 22);
 
-  tall::Requirements(body, panel.materials, kMaterialsY, [&panel](int slot) { return HANDLER(panel, OnClickMaterial, slot); });
+  tall::Requirements(body, panel.materials, kMaterialsY,
+                     [&panel](int slot) { return HANDLER(panel, OnClickMaterial, slot); });
   panel.levelMax = &AddBanner(body, "Icon/Crown", kMastered);
   panel.materialsSpent = &AddBanner(body, "Icon/Okay", kMaterialsPaid);
   panel.txt_TimeCost = &kit::IconAmount(body, "Icon/Time", "", {-120, -335}).text;
@@ -49,15 +50,18 @@ void AddDetails(SceneObject& body, UI_ResearchPanel& panel) {
 
 void BuildResearch(SceneObject& root) {
   auto& panel = root.Add<UI_ResearchPanel>();
-  SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), TextOf(kTitle));
+  SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), kit::Words(kText, kTitle));
   SceneObject& grid = *tall::List(body, tall::kTop + 2, 84, 5, 8).content;
   for (int i = 0; i < kResearchKindCount; ++i) panel.elements.emplace_back(&AddLine(grid, i));
   AddDetails(body, panel);
 
-  const kit::ButtonParts buy = tall::CaptionedPrice(body, HANDLER(panel, OnClickResearchBuy), TextOf(kFinishNow), "Icon/GoldCone", tall::kSummaryAt, {tall::kSummarySize.x, tall::kMainButtonSize.y}, kit::Face::Amber);
+  const kit::ButtonParts buy =
+      tall::CaptionedPrice(body, HANDLER(panel, OnClickResearchBuy), kit::Words(kText, kFinishNow), "Icon/GoldCone",
+                           tall::kSummaryAt, {tall::kSummarySize.x, tall::kMainButtonSize.y}, kit::Face::Amber);
   panel.BuyButton = &buy.button;
   panel.txt_BuyPrice = buy.label;
-  const kit::ButtonParts start = kit::TextButton(body, HANDLER(panel, OnClickResearchStart), "", tall::kMainButtonAt, tall::kMainButtonSize, kit::Face::Green, "Icon/Research");
+  const kit::ButtonParts start = kit::TextButton(body, HANDLER(panel, OnClickResearchStart), "", tall::kMainButtonAt,
+                                                 tall::kMainButtonSize, kit::Face::Green, "Icon/Research");
   panel.ResearchButton = &start.button;
   panel.txt_ResearchButton = start.label;
 }

@@ -14,7 +14,7 @@ constexpr int kRewardCells = 4;
 constexpr Vec2 kButtonSize{268, 92};
 constexpr Vec2 kBuyAt{0, -142};
 
-std::string TextOf(Line line) { return tall::Words("rest/panel", line); }
+constexpr std::string_view kText = "rest/panel";
 
 struct Ticket {
   SceneObject& card;
@@ -24,31 +24,33 @@ struct Ticket {
 
 Ticket AddTicket(SceneObject& body, float x, Line name, Line explain, std::string_view picture, kit::Handler rest) {
   SceneObject& card = kit::Cell(body, {x, -58}, {300, 606}).Object();
-  kit::Label(card, TextOf(name), {0, 266}, {272, 44}, 32);
+  kit::Label(card, kit::Words(kText, name), {0, 266}, {272, 44}, 32);
   kit::IconOnDisc(card, picture, {0, 160}, 150);
-  kit::Label(card, TextOf(explain), {0, 22}, {284, 108}, 22).color = Palette::kSand;
+  kit::Label(card, kit::Words(kText, explain), {0, 22}, {284, 108}, 22).color = Palette::kSand;
   return {card, kit::IconAmount(card, "Icon/TicketRest", "", {0, -63}, 30).text,
-          kit::TextButton(card, std::move(rest), TextOf(kRest), {0, -242}, kButtonSize).button};
+          kit::TextButton(card, std::move(rest), kit::Words(kText, kRest), {0, -242}, kButtonSize).button};
 }
 
 void BuildRest(SceneObject& root) {
   auto& panel = root.Add<UI_RestPanel>();
-  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), TextOf(kTitle), {684, 796}).body;
-  kit::Label(body, TextOf(kIntro), {0, 296}, {tall::kWidth, 76});
+  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words(kText, kTitle), {684, 796}).body;
+  kit::Label(body, kit::Words(kText, kIntro), {0, 296}, {tall::kWidth, 76});
 
   const Ticket normal = AddTicket(body, -157, kNap, kNapExplain, "Icon/Rest", HANDLER(panel, OnClickRestNormal));
   panel.txt_NormalTickets = &normal.count;
   panel.normalRest = &normal.rest;
-  const kit::ButtonParts watch = tall::CaptionedPrice(normal.card, HANDLER(panel, OnClickShowAd), TextOf(kGetTicket),
-                                                      "Icon/Video", kBuyAt, kButtonSize, kit::Face::Teal);
-  watch.label->text = tall::Words("shop/free");
+  const kit::ButtonParts watch =
+      tall::CaptionedPrice(normal.card, HANDLER(panel, OnClickShowAd), kit::Words(kText, kGetTicket), "Icon/Video",
+                           kBuyAt, kButtonSize, kit::Face::Teal);
+  watch.label->text = kit::Words("shop/free");
   panel.normalTicketBuy = &watch.button;
 
   const Ticket vip = AddTicket(body, 157, kVip, kVipExplain, "Icon/Crown", HANDLER(panel, OnClickRestVIP));
   panel.txt_VipTickets = &vip.count;
   panel.vipRest = &vip.rest;
-  const kit::ButtonParts buy = tall::CaptionedPrice(vip.card, HANDLER(panel, OnClickBuyVIPTicket), TextOf(kGetTicket),
-                                                    "Icon/GoldCone", kBuyAt, kButtonSize, kit::Face::Amber);
+  const kit::ButtonParts buy =
+      tall::CaptionedPrice(vip.card, HANDLER(panel, OnClickBuyVIPTicket), kit::Words(kText, kGetTicket),
+                           "Icon/GoldCone", kBuyAt, kButtonSize, kit::Face::Amber);
   buy.label->text = std::to_string(UI_RestPanel::kVipTicketPrice);
   panel.vipTicketBuy = &buy.button;
 }
@@ -56,9 +58,9 @@ void BuildRest(SceneObject& root) {
 void BuildRestResult(SceneObject& root) {
   auto& panel = root.Add<UI_RestResultPanel>();
   SceneObject& body =
-      kit::Panel(root, HANDLER(panel, DestroySelf), tall::Words("rest/result", kResultTitle), {640, 620}).body;
+      kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words("rest/result", kResultTitle), {640, 620}).body;
   kit::IconOnDisc(body, "Icon/GiftOpen", {0, 172}, 136);
-  kit::Label(body, tall::Words("rest/result", kResultIntro), {0, 60}, {560, 72});
+  kit::Label(body, kit::Words("rest/result", kResultIntro), {0, 60}, {560, 72});
   SceneObject& row = body.AddChild("Rewards", {0, -66});
   for (int i = 0; i < kRewardCells; ++i) {
     const kit::Amount cell = kit::ItemCell(row, {}, {132, 148});
@@ -68,7 +70,7 @@ void BuildRestResult(SceneObject& root) {
     panel.restResultElemetList.emplace_back(&element);
   }
   row.Add<RowLayout>(12);
-  kit::TextButton(body, HANDLER(panel, DestroySelf), tall::Words("rest/result", kThanks), {0, -218}, {320, 96});
+  kit::TextButton(body, HANDLER(panel, DestroySelf), kit::Words("rest/result", kThanks), {0, -218}, {320, 96});
 }
 
 const TemplateRegistration kRestPanel("UI/Rest", BuildRest);

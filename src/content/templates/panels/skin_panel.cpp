@@ -1,7 +1,6 @@
 // The skin panel: the worker as it is dressed now, over a list of all the skins.
 #include "content/templates/kit/kit.h"
 #include "core/player_data.h"
-#include "core/text_manager.h"
 #include "panels/ui_skin_element.h"
 #include "panels/ui_skin_panel.h"
 #include "platform/widgets/layout.h"
@@ -11,7 +10,7 @@ enum Caption { kTitle, kHint };
 
 constexpr float kWidth = 616;
 
-std::string CaptionText(Caption caption) { return TextManager::instance().GetUIText("skin/text", caption); }
+constexpr std::string_view kText = "skin/text";
 
 void AddOffer(SceneObject& offer, UI_SkinElement& skin, kit::Handler buy) {
   skin.txt_reputation = &kit::IconAmount(offer, "Icon/Reputation", "", {-44, -70}, 20).text;
@@ -42,17 +41,18 @@ UI_SkinElement& AddSkinCell(SceneObject& list, UI_SkinPanel& panel, int index) {
 
 void BuildSkinPanel(SceneObject& root) {
   auto& panel = root.Add<UI_SkinPanel>();
-  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), CaptionText(kTitle), kit::kLargestBoard).body;
+  SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words(kText, kTitle), kit::kLargestBoard).body;
   SceneObject& mirror = kit::Cell(body, {0, 360}, {kWidth, 228}).Object();
   kit::IconOnDisc(mirror, "", {-194, 0}, 204);
   panel.preview = &mirror.AddChild("Stage", {-194, -92});
   panel.preview->SetScale(80);
   panel.workerName = &kit::Label(mirror, "", {110, 66}, {364, 52}, 38, Align::Left);
   panel.workerName->color = Palette::kSun;
-  kit::Label(mirror, CaptionText(kHint), {110, -32}, {364, 132}, 22, Align::Left);
+  kit::Label(mirror, kit::Words(kText, kHint), {110, -32}, {364, 132}, 22, Align::Left);
 
   SceneObject& list = *kit::List(body, {0, -136}, {kWidth, 740}, 3).content;
-  for (int i = 0; i < PlayerData::specialCollectionCount; ++i) panel.elements.emplace_back(&AddSkinCell(list, panel, i));
+  for (int i = 0; i < PlayerData::specialCollectionCount; ++i)
+    panel.elements.emplace_back(&AddSkinCell(list, panel, i));
 }
 
 const TemplateRegistration kSkinPanel("UI/Skin", BuildSkinPanel);

@@ -1,6 +1,5 @@
 #include "content/templates/panels/tall_panel.h"
 
-#include "core/text_manager.h"
 #include "panels/panel_tabs.h"
 #include "panels/requirement_slots.h"
 
@@ -22,8 +21,6 @@ class SliderStepper final : public LayoutComponent {
 
 }  // namespace
 
-std::string Words(std::string_view path, int row) { return TextManager::instance().GetUIText(path, row); }
-
 SceneObject& Panel(SceneObject& root, kit::Handler close, std::string title) {
   return kit::Panel(root, std::move(close), std::move(title), {kit::kLargestBoard.x, 1020}).body;
 }
@@ -36,7 +33,7 @@ void Tabs(SceneObject& body, PanelTabs& tabs, std::vector<Tab> offered) {
 }
 
 Tab CampTab(int index, kit::Handler handler, bool captioned) {
-  return {index, {std::move(handler), captioned ? Words("panel/camp_tab") : "", "Icon/Map"}};
+  return {index, {std::move(handler), captioned ? kit::Words("panel/camp_tab") : "", "Icon/Map"}};
 }
 
 ScrollView& List(SceneObject& parent, float top, float bottom, int columns, float gap) {

@@ -23,9 +23,6 @@ inline constexpr Vec2 kSummaryAt{-177, -420};
 inline constexpr Vec2 kSummarySize{260, 100};
 inline constexpr Vec2 kCardSize{196, 196};
 
-// A row of the language table's "ui" section.
-std::string Words(std::string_view path, int row = 0);
-
 // Gives the body.
 SceneObject& Panel(SceneObject& root, kit::Handler close, std::string title);
 

@@ -3,15 +3,11 @@
 
 #include <string>
 
-#include "core/text_manager.h"
+#include "content/templates/kit/words.h"
 #include "panels/ui_map_panel.h"
 
 enum class TravelLine { Title = 0, Go = 4, Buy = 6, Partner, ChooseTitle, ChoosePrompt, SetOff, OnTheWay, BuyThis };
 
-inline std::string TravelText(TravelLine line) {
-  return TextManager::instance().GetUIText("map/text", static_cast<int>(line));
-}
+inline std::string TravelText(TravelLine line) { return kit::Words("map/text", line); }
 
-inline std::string CampNameText(int camp) {
-  return TextManager::instance().GetUIText("map/text", UI_MapPanel::GetMapNameRow(camp));
-}
+inline std::string CampNameText(int camp) { return kit::Words("map/text", UI_MapPanel::GetMapNameRow(camp)); }

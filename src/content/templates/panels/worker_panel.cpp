@@ -1,6 +1,5 @@
 // The worker's card.
 #include "content/templates/kit/kit.h"
-#include "core/text_manager.h"
 #include "panels/ui_worker_info.h"
 #include "platform/text/strings.h"
 #include "platform/widgets/layout.h"
@@ -29,7 +28,7 @@ class BesideLines final : public LayoutComponent {
 };
 
 void AddCaption(SceneObject& parent, Caption caption, float x, float width) {
-  kit::Label(parent, TextManager::instance().GetUIText("worker/button", caption), {x, kCaptionRow}, {width, 30}, 22);
+  kit::Label(parent, kit::Words("worker/button", caption), {x, kCaptionRow}, {width, 30}, 22);
 }
 
 void AddHeader(SceneObject& body, UI_WorkerInfo& panel) {
@@ -62,7 +61,7 @@ void AddStats(SceneObject& body, UI_WorkerInfo& panel) {
 void AddEquipment(SceneObject& body, UI_WorkerInfo& panel) {
   constexpr float kMiddle = -172;
   constexpr Vec2 kSlot{86, 96};
-  const std::string levelPattern = TextManager::instance().GetUIText("worker/level", 0);
+  const std::string levelPattern = kit::Words("worker/level", 0);
   for (std::size_t i = 0; i < panel.locker.size(); ++i) {
     const Vec2 at{kMiddle + 91 * (static_cast<float>(i) - 1), kButtonRow};
     SceneObject& slot = kit::Cell(body, at, kSlot).Object();
