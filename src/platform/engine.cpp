@@ -60,7 +60,7 @@ const DrawList& Engine::BuildDrawList() {
 }
 
 void Engine::Draw(Graphics& graphics, const DrawList& list) {
-  if (std::exchange(sceneChangedSinceDraw_, false)) graphics.ForgetTextures();
+  if (std::exchange(sceneChangedSinceDraw_, false)) graphics.ForgetTexturesNotIn(list);
   graphics.Draw(list);
 }
 

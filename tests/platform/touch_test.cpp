@@ -37,7 +37,7 @@ TEST_F(Touching, TheFrontmostReachableControlTakesTheTap) {
   Play("tap 0 0");
   EXPECT_THROW(Play("press raised"), PlayFailure);
   raised.Add<SortingGroup>(Sorting{SortingLayer::Overlay}).overrideSorting = true;
-  Play("tap 0 0\ntap 101 0");
+  Play("tap 0 0\ntap 101 0\npinch 20 40");
   EXPECT_THAT(pressed, ElementsAre("front", "back", "raised"));
 }
 

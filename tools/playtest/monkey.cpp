@@ -83,8 +83,8 @@ class MonkeyPlayer {
   }
 
   void PinchSome() {
-    const Vec2 distances{random_.Range(0.0f, 500.0f), random_.Range(0.0f, 500.0f)};
-    if (!IsForbidden(Screen::Size() / 2.0f + Vec2(distances.x / 2, 0))) game_.Pinch(distances.x, distances.y);
+    const float from = random_.Range(0.0f, 500.0f);
+    game_.Pinch(from, random_.Range(0.0f, 500.0f));
   }
 
   void GoBack() { game_.Back(); }

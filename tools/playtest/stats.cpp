@@ -51,6 +51,7 @@ void PrintStats(Playtest& game, double seconds) {
       game.GetEngine().Draw(graphics, *list);
       graphics.Finish();
     });
+    graphics.Present();
     drawCalls.Add(static_cast<double>(list->Batches().size()));
   }
   int objects = -1;

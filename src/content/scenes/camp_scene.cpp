@@ -12,6 +12,7 @@
 #include "core/time_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
+#include "platform/render/preload.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/application.h"
@@ -172,6 +173,7 @@ void BuildCamp(const CampRow& camp) {
   AddAds(scene);
   if (Application::IsDebug()) AddDebugPanel(scene);
   AddSaveBanner(camera);
+  Preload::PageOf("Item/0");
 }
 
 const SceneRegistration kScenes([] {

@@ -4,6 +4,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/render/preload.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/system/application.h"
 #include "platform/tween/animator.h"
@@ -102,6 +103,7 @@ void BuildTitleScene() {
   AddTitle(intro, canvas);
   AddCartoon(intro, canvas);
   AddNaming(intro, canvas);
+  Preload::PageOf("Building/Center");
 }
 
 const SceneRegistration kTitle("scTitle", 0, BuildTitleScene);

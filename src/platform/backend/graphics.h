@@ -1,14 +1,14 @@
-// Draws draw lists into one window. Atlas pages are loaded when first drawn and kept until they are forgotten.
+// Draws draw lists into one window.
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/render/draw_list.h"
 
+class TextureCache;
 struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Window;
 
 class Graphics {
@@ -20,18 +20,16 @@ class Graphics {
 
   Vec2Int OutputSize() const;
   void Draw(const DrawList& list);
+  // Also takes in the preloaded pages that have been decoded meanwhile.
   void Present();
   // These two come between Draw and Present. Finish waits until the picture is complete.
   void Finish();
   [[nodiscard]] bool SavePng(const std::string& file);
-  void ForgetTextures();
+  // Pages that the scene has asked to preload are kept too.
+  void ForgetTexturesNotIn(const DrawList& list);
 
  private:
-  SDL_Texture* TextureFor(const Texture& texture);
-  SDL_Texture* LoadPage(const Texture& page);
-  void AddMipmaps(SDL_Texture* texture);
-
   SDL_Renderer* renderer_ = nullptr;
-  std::map<const Texture*, SDL_Texture*> textures_;
+  std::unique_ptr<TextureCache> textures_;
   std::vector<int> quadIndices_;
 };

@@ -48,7 +48,7 @@ void FeedPress(std::int64_t finger, Vec2 position) {
     g_input.wheel.End();
     std::erase_if(g_input.fingers, [=](const Touch& touch) { return touch.id == finger; });
     g_input.fingers.push_back({finger, g_input.pointer = position});
-    if (g_input.fingers.size() > 1) return;
+    if (g_input.fingers.size() > 1) return g_input.router.CancelClick();
     g_input.leadFinger = finger;
     g_input.router.Press(position);
   });

@@ -33,7 +33,11 @@ bool PointerRouter::Scroll(Vec2 screenPoint, float notches) {
 }
 
 bool PointerRouter::ClickerTakesTheDrag() const {
-  return clicker_ && dynamic_cast<DragHandler*>(clicker_.Get()) == dragger_.Get();
+  return dragger_ && dynamic_cast<DragHandler*>(clicker_.Get()) == dragger_.Get();
+}
+
+void PointerRouter::CancelClick() {
+  if (clicker_ && !ClickerTakesTheDrag()) std::exchange(clicker_, nullptr)->OnPointerUp({last_});
 }
 
 void PointerRouter::Press(Vec2 position) {
@@ -49,7 +53,7 @@ void PointerRouter::Move(Vec2 position) {
   if (!dragging_) {
     if (glm::distance(position, last_) < kDragThreshold * Canvas::PixelsPerUnit()) return;
     dragging_ = true;
-    if (clicker_ && !ClickerTakesTheDrag()) std::exchange(clicker_, nullptr)->OnPointerUp({position});
+    CancelClick();
     dragger_->OnBeginDrag({last_});
   }
   dragger_->OnDrag({position, position - std::exchange(last_, position)});

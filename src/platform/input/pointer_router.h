@@ -25,6 +25,8 @@ class PointerRouter {
   void Press(Vec2 position);
   void Move(Vec2 position);
   void Release(Vec2 position);
+  // The press has become part of a drag or a pinch: only a handler that takes the drag keeps its click.
+  void CancelClick();
 
  private:
   bool ClickerTakesTheDrag() const;

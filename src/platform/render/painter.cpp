@@ -5,7 +5,7 @@
 #include "platform/text/glyph_atlas.h"
 
 namespace {
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::fma(Clamp01(channel), 255.0f, 0.5f)); }
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255.99f); }
 
 // Where `part` of `from` lands when `from` is stretched over `to`.
 Rect Remap(const Rect& part, const Rect& from, const Rect& to) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <utility>
 
+#include "platform/render/preload.h"
 #include "platform/scene/scene.h"
 #include "platform/system/log.h"
 
@@ -52,6 +53,7 @@ std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name) { return Begi
 std::shared_ptr<SceneLoad> LoadInBackground(int index) { return Begin(index, &Entry::index, 0); }
 
 void Reset() {
+  Preload::Clear();
   g_currentName.clear();
   g_next = nullptr;
   g_load.reset();
@@ -66,6 +68,7 @@ bool Update() {
   g_load->isDone = true;
   const Entry& entry = *std::exchange(g_next, nullptr);
   Scene::Current().Unload();
+  Preload::Clear();
   g_currentName = entry.name;
   Scene::BuildTogether(entry.build);
   return true;

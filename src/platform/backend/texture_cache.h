@@ -1,0 +1,39 @@
+// The textures of one renderer. Atlas pages are decoded on threads of their own and kept until they are let go.
+#pragma once
+
+#include <future>
+#include <map>
+#include <memory>
+#include <span>
+
+#include "platform/render/sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer* renderer);
+  ~TextureCache() { KeepOnly({}); }
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Starts decoding the page unless that is done or under way. True when Get would not have to wait.
+  bool Request(const Texture& texture);
+  // Throws AssetError for a page that cannot be read.
+  SDL_Texture* Get(const Texture& texture);
+  void KeepOnly(std::span<const Texture* const> kept);
+
+ private:
+  struct Entry {
+    std::future<std::shared_ptr<SDL_Surface>> decoding;
+    SDL_Texture* native = nullptr;
+  };
+
+  SDL_Texture* Upload(const Texture& page, const SDL_Surface& image);
+  void AddMipmaps(SDL_Texture* texture);
+
+  SDL_Renderer* renderer_;
+  std::map<const Texture*, Entry> entries_;
+};
