@@ -10,6 +10,7 @@
 #include "quests/tutorial_steps.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_save_memory_panel.h"
+#include "world/world.h"
 
 using namespace TutorialStep;
 
@@ -42,6 +43,8 @@ SceneObject* OpenPanel() {
 void TutorialManager::OnFrame() {
   if (instance != this) return;
   FollowChief();
+  // The back key has closed the menu that holds the workshop's button.
+  if (tutorialProgress == OpenWorkshop && !World::instance->currentSelectedNode) LoadTutorialAction(SelectCentre);
   if (tutorialClicker->IsActive()) PlaceClicker();
   if (isWaitingPanel) GuideThroughPanel();
 }

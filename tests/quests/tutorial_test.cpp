@@ -111,6 +111,14 @@ TEST_F(TutorialTest, APanelStaysOpenUntilItsStepIsDone) {
   }
 }
 
+TEST_F(TutorialTest, ClosingTheCentresMenuAsksForItAgain) {
+  Launch();
+  PlayTo(OpenWorkshop);
+  Play("back\n wait 1");
+  EXPECT_EQ(Step(), SelectCentre);
+  PlayToTheEnd();
+}
+
 TEST_F(TutorialTest, AStoredStepThatThePlayNeverStoresLeadsOnAllTheSame) {
   Launch();
   PlayTo(OpenChief);
