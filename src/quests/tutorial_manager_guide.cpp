@@ -2,6 +2,7 @@
 #include "buildings/building_object.h"
 #include "characters/worker.h"
 #include "characters/worker_manager.h"
+#include "platform/input/pointer_router.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_modifiers.h"
 #include "platform/scene/object_template.h"
@@ -36,6 +37,11 @@ SceneObject* OpenPanel() {
   SceneObject* object = UIManager::instance->currentPanelObject;
   const UI_SaveMemoryPanel* panel = object ? object->Get<UI_SaveMemoryPanel>() : nullptr;
   return panel && !panel->IsClosing() ? object : nullptr;
+}
+
+bool IsUncovered(const SceneObject& control) {
+  const SceneObject* hit = PointerRouter::HitTest(Camera::main->WorldToScreen(control.Position())).object;
+  return hit && hit->IsWithin(control);
 }
 
 }  // namespace
@@ -94,9 +100,11 @@ void TutorialManager::GuideThroughPanel() {
 
 void TutorialManager::GuidePlacement() const {
   const BuildingObject* tent = UIManager::instance->currentBuildTarget;
-  const bool fits = tent && tent->IsPlacable();
-  const SceneObject* next = !tent ? nullptr : fits ? tent->Object().Find("OnClickButton/true") : &tent->Object();
-  if (next && Camera::main->View().Contains(next->Position())) return PointAt(next, !fits);
-  // The placement was refused, given up or scrolled away from, and starts over at the build button.
-  PointAt(&UIManager::instance->groups.build->Object());
+  if (!tent || !Camera::main->View().Contains(tent->Object().Position())) {
+    // The placement was refused, given up or scrolled away from, and starts over at the build button.
+    return PointAt(&UIManager::instance->groups.build->Object());
+  }
+  const SceneObject* okay = tent->Object().Find("OnClickButton/true");
+  const bool canConfirm = tent->IsPlacable() && okay && IsUncovered(*okay);
+  PointAt(canConfirm ? okay : &tent->Object(), !canConfirm);
 }

@@ -30,7 +30,9 @@ class TutorialTest : public GameTest {
     const SceneObject& onMap = TutorialPointer_World::instance->Object();
     const SceneObject& paw = onMap.IsActive() ? onMap : TutorialPointer_UI::instance->Object();
     const Vec2 tip = Camera::main->WorldToScreen(paw.Position());
-    if (paw.IsActive() && paw.Get<Animator>()->State() == "Point") {
+    if (FindVisible("QuitGame")) {
+      game.Back();
+    } else if (paw.IsActive() && paw.Get<Animator>()->State() == "Point") {
       game.Tap(tip);
     } else if (paw.IsActive() && Step() == Sweep) {
       Play("sweep");
@@ -138,6 +140,8 @@ TEST_F(TutorialTest, WildTappingNeverLeavesThePlayerStuck) {
     PlayTo(step);
     Play("monkey 25");
   }
+  // The paw does not find room for the tent, and the camera may have strayed into the woods.
+  Play("look 23.5 38.5");
   PlayTo(Farewell + 1);
 }
 
