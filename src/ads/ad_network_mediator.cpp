@@ -53,7 +53,10 @@ bool AdNetworkMediator::ShowFirstNetwork() {
     InitFirstNetwork();
     return false;
   }
-  if (!rewardedVideoAd->Show()) FailView();
+  if (!rewardedVideoAd->Show()) {
+    InitFirstNetwork();
+    FailView();
+  }
   return true;
 }
 

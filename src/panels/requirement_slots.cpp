@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 
 #include "core/player_data.h"
+#include "items/item_bundle.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "ui/ui_explain_bubble.h"
 
-void RequirementSlots::Show(std::vector<Item> items) {
-  shown_ = std::move(items);
+void RequirementSlots::Show(const ItemBundle& materials, const std::optional<Item>& tool) {
+  shown_ = materials.containItems;
+  if (tool) shown_.insert(shown_.begin(), *tool);
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const Slot& slot = slots[i];
     slot.cell->SetActive(i < shown_.size());

@@ -2,12 +2,14 @@
 // part of their panel.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "items/item.h"
 #include "platform/scene/ref.h"
 
 class Image;
+class ItemBundle;
 class SceneObject;
 class Text;
 
@@ -20,8 +22,9 @@ class RequirementSlots {
     Ref<Text> name;
   };
 
-  // Slots past the last item are hidden.
-  void Show(std::vector<Item> items);
+  // The tool first, then the materials. Slots past the last are hidden.
+  void Show(const ItemBundle& materials, const std::optional<Item>& tool = {});
+  bool IsEmpty() const { return shown_.empty(); }
   // Names that slot's item in the tooltip.
   void Explain(int index) const;
 

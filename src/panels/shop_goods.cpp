@@ -7,25 +7,35 @@
 
 namespace {
 
-constexpr ShopOffer ForPine(int id, int price) { return {{id, 1}, ShopOffer::kPine, price}; }
-constexpr ShopOffer ForGold(int id, int price) { return {{id, 1}, ShopOffer::kGold, price}; }
-constexpr ShopOffer ForDia(int id, int price) { return {{id, 1}, ShopOffer::kDia, price}; }
+constexpr ShopOffer ForPine(int id, int price) { return {{id, 1}, ConeType::kPine, price}; }
+constexpr ShopOffer ForGold(int id, int price) { return {{id, 1}, ConeType::kGold, price}; }
+constexpr ShopOffer ForDia(int id, int price) { return {{id, 1}, ConeType::kDia, price}; }
 
 constexpr ShopOffer kMainGoods[] = {
-    ForPine(kDryNoodles, 200), ForPine(kMilk, 1000), ForGold(kHammer, 200), ForGold(kAxe, 200), ForGold(kMattock, 200),
-    ForGold(kFishingRod, 100), ForGold(kKnife, 100), ForGold(kBucket, 200), ForGold(kMortar, 200), ForGold(kBarrel, 500),
-    ForPine(kCoffeeBeans, 500), ForGold(kCoffeePot, 500), ForPine(kSweetPotatoSeed, 100), ForPine(kTomatoSeed, 100),
-    ForPine(kWatermelonSeed, 200), ForPine(kCarrotSeed, 100), ForPine(kStrawberrySeed, 1000), ForPine(kCatnipSeed, 500),
-    ForPine(kBarleySeed, 300), ForPine(kFlowerSeed, 1500), ForGold(kFlowerSeed, 150), ForPine(kMarshmallow, 100),
-    ForGold(kCannedTuna, 100), ForGold(kCannedChicken, 100), ForGold(kSalmonJerky, 100), ForGold(kFishBiscuits, 100),
-    ForGold(kShrimpCrisps, 100), ForGold(kTreatStick, 100),
+    ForPine(kDryNoodles, 200),      ForPine(kMilk, 1000),
+    ForGold(kHammer, 200),          ForGold(kAxe, 200),
+    ForGold(kMattock, 200),         ForGold(kFishingRod, 100),
+    ForGold(kKnife, 100),           ForGold(kBucket, 200),
+    ForGold(kMortar, 200),          ForGold(kBarrel, 500),
+    ForPine(kCoffeeBeans, 500),     ForGold(kCoffeePot, 500),
+    ForPine(kSweetPotatoSeed, 100), ForPine(kTomatoSeed, 100),
+    ForPine(kWatermelonSeed, 200),  ForPine(kCarrotSeed, 100),
+    ForPine(kStrawberrySeed, 1000), ForPine(kCatnipSeed, 500),
+    ForPine(kBarleySeed, 300),      ForPine(kFlowerSeed, 1500),
+    ForGold(kFlowerSeed, 150),      ForPine(kMarshmallow, 100),
+    ForGold(kCannedTuna, 100),      ForGold(kCannedChicken, 100),
+    ForGold(kSalmonJerky, 100),     ForGold(kFishBiscuits, 100),
+    ForGold(kShrimpCrisps, 100),    ForGold(kTreatStick, 100),
 };
 constexpr ShopOffer kCaveGoods[] = {
-    ForPine(kWick, 5000), ForPine(kLampGlass, 5000), ForPine(kCotton, 1000), ForGold(kSaw, 500), ForGold(kFurnace, 500),
-    ForGold(kAnvil, 500), ForDia(kNeedle, 10), ForGold(kLantern, 200), ForGold(kStewHerbs, 100),
+    ForPine(kWick, 5000), ForPine(kLampGlass, 5000), ForPine(kCotton, 1000),
+    ForGold(kSaw, 500),   ForGold(kFurnace, 500),    ForGold(kAnvil, 500),
+    ForDia(kNeedle, 10),  ForGold(kLantern, 200),    ForGold(kStewHerbs, 100),
 };
-constexpr ShopOffer kPlaygroundGoods[] = {ForPine(kString, 1000), ForPine(kRubber, 5000), ForGold(kChisel, 500), ForDia(kStarSugar, 10)};
-constexpr ShopOffer kSnowMountainGoods[] = {ForGold(kFrostberry, 50), ForGold(kChisel, 500), ForDia(kIceCreamChurn, 10)};
+constexpr ShopOffer kPlaygroundGoods[] = {ForPine(kString, 1000), ForPine(kRubber, 5000), ForGold(kChisel, 500),
+                                          ForDia(kStarSugar, 10)};
+constexpr ShopOffer kSnowMountainGoods[] = {ForGold(kFrostberry, 50), ForGold(kChisel, 500),
+                                            ForDia(kIceCreamChurn, 10)};
 constexpr std::span<const ShopOffer> kGoodsByCamp[] = {kMainGoods, kCaveGoods, kPlaygroundGoods, kSnowMountainGoods};
 
 constexpr int kTableSize = std::size(NumericDB::eventShopIndex);
@@ -79,11 +89,11 @@ ShopOffer EventOffers::Read(int slot) {
   }
 
   ShopOffer offer{.item = {NumericDB::eventShopIndex[entry], amount},
-                  .coneType = ShopOffer::kGold,
+                  .coneType = ConeType::kGold,
                   .price = amount * NumericDB::eventShopPrice[NumericDB::eventShopRank[entry] - 1],
                   .soldOut = PrefsStore::GetInt(SoldOutKey(slot)) == 1};
   if (slot < kFirstGoldSlot) {
-    offer.coneType = ShopOffer::kPine;
+    offer.coneType = ConeType::kPine;
     offer.price *= slot == kFreeSlot ? 0 : kPineConesPerGoldCone;
   }
   return offer;

@@ -3,15 +3,13 @@
 
 #include <span>
 
+#include "core/cone_type.h"
 #include "items/item.h"
 #include "world/world.h"
 
 struct ShopOffer {
-  // The numbers are the cone types of the sprites and floating texts.
-  enum Cone { kPine, kGold, kDia };
-
   Item item;
-  Cone coneType;
+  int coneType;
   // For the whole of `item`. 0 is free.
   int price;
   bool soldOut = false;

@@ -1,12 +1,9 @@
 #include "panels/ui_build_panel.h"
 
-#include <fmt/core.h>
-
 #include "buildings/building_manager.h"
 #include "buildings/building_object.h"
 #include "characters/worker_manager.h"
 #include "core/cone_type.h"
-#include "core/player_data.h"
 #include "core/resource_loader.h"
 #include "core/sound_manager.h"
 #include "items/recipe_manager.h"
@@ -21,11 +18,7 @@
 namespace {
 
 constexpr int kKeysPerTab = 100;
-
-// The tutorial builds the first entry of the first tab.
-bool TutorialAllows(int index) { return index == 0 || TutorialManager::isTutorialEnd(); }
-
-}  // namespace
+}
 
 void UI_BuildElement::SetBgColor(Color color) const { background->color = color; }
 
@@ -53,67 +46,39 @@ void UI_BuildPanel::SetLockingBuilding() {
 }
 
 void UI_BuildPanel::OnClickBuildTab(int tabIndex) {
-  if (tabIndex == currentSelectedTab || !TutorialAllows(tabIndex)) return;
-  if (currentSelectedTab >= 0) PlayUISound(&SoundManager::sfx_UI_Tap);
-  currentSelectedTab = tabIndex;
+  if (!tabs.SelectUnlessInTutorial(tabIndex)) return;
   for (int tab = 0; tab < kTabCount; ++tab) {
-    const UI_BuildCategory& category = buildCategory[tab];
-    if (!category.header) continue;
-    category.content->SetActive(tab == tabIndex);
-    category.header->sprite = ResourceLoader::instance->uiTab[tab == tabIndex ? 1 : 0];
+    if (buildCategory[tab].content) buildCategory[tab].content->SetActive(tab == tabIndex);
   }
   Select(tabIndex == kDecorations ? kFirstDecoration : 0);
 }
 
 void UI_BuildPanel::OnClickBuilding(int index) {
-  if (!TutorialAllows(index)) return;
+  // The tutorial builds the first entry.
+  if (index != 0 && !TutorialManager::isTutorialEnd()) return;
   PlayUISound(&SoundManager::sfx_UI_Item);
   Select(index);
 }
 
 void UI_BuildPanel::Select(int index) {
-  for (int i = 0; const UI_BuildElement& element : buildCategory[currentSelectedTab].elements) {
+  for (int i = 0; const UI_BuildElement& element : buildCategory[tabs.Current()].elements) {
     element.SetBgColor(i++ == index ? Colors::kGray : Colors::kBlack);
   }
-  currentSelectedRecipe = RecipeAt(currentSelectedTab, index);
+  currentSelectedRecipe = RecipeAt(tabs.Current(), index);
   const BuildRecipe& recipe = currentSelectedRecipe;
   txt_Name->text = recipe.outputName;
   txt_Explain->text = recipe.outputExplain + "\n\n" + BuildingManager::instance->GetBuildingState(recipe.outputId);
   txt_Price->text = std::to_string(recipe.costCone);
   img_Cone->sprite = ResourceLoader::instance->LoadConeSprite(ConeType::PineOrGold(recipe.isPineCone));
   txt_Energy->text = std::to_string(recipe.costEnergy);
-  ShowRequirements();
+  requirements.Show(recipe.requireMaterials, recipe.requireTool);
+  btn_Build->interactable = !requirements.IsEmpty();
+  purchaseOnlyHint->SetActive(requirements.IsEmpty());
   UI_ExplainBubble::instance->HideAnimation();
 }
 
-std::vector<Item> UI_BuildPanel::Requirements() const {
-  std::vector<Item> items = currentSelectedRecipe.requireMaterials.containItems;
-  if (currentSelectedRecipe.requireTool) items.insert(items.begin(), *currentSelectedRecipe.requireTool);
-  return items;
-}
-
-void UI_BuildPanel::ShowRequirements() {
-  const std::vector<Item> items = Requirements();
-  for (std::size_t i = 0; i < requirementSlots.size(); ++i) {
-    const RequirementSlot& slot = requirementSlots[i];
-    slot.root->SetActive(i < items.size());
-    if (i >= items.size()) continue;
-    slot.icon->sprite = items[i].GetSprite();
-    slot.count->text = fmt::format("x{}", items[i].Count());
-    slot.count->color = PlayerData::HaveItem(items[i]) ? Colors::kGreen : Colors::kRed;
-  }
-  btn_Build->interactable = !items.empty();
-  purchaseOnlyHint->SetActive(items.empty());
-}
-
-void UI_BuildPanel::OnClickMaterial(int index) {
-  const std::vector<Item> items = Requirements();
-  if (index < std::ssize(items))
-    UI_ExplainBubble::instance->Show(requirementSlots[index].root->Position(), items[index].Name());
-}
-
 bool UI_BuildPanel::MayBuildAnother() const {
-  if (IsClosing() || currentSelectedTab < 0) return false;
+  if (IsClosing() || tabs.Current() == PanelTabs::kNone) return false;
   const PlacableObjectID id = currentSelectedRecipe.outputId;
   const bool unlocked = BuildingManager::instance->IsUnlocked(id);
   if (unlocked && BuildingManager::instance->HasRemain(id)) return true;

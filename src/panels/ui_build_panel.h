@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "items/recipes.h"
+#include "panels/panel_tabs.h"
+#include "panels/requirement_slots.h"
 #include "platform/system/color.h"
 #include "ui/ui_save_memory_panel.h"
 
@@ -25,7 +27,6 @@ struct UI_BuildElement {
 
 // One tab. A tab that this camp lacks is empty.
 struct UI_BuildCategory {
-  Ref<Image> header;
   Ref<SceneObject> content;
   // By their place in the recipe table, whatever order they are shown in.
   std::vector<UI_BuildElement> elements;
@@ -37,12 +38,6 @@ class UI_BuildPanel final : public UI_SaveMemoryPanel {
   enum Tab { kLodgings, kFacilities, kDecorations, kSpecial, kTabCount };
   static constexpr int kFirstDecoration = 11;
 
-  struct RequirementSlot {
-    Ref<SceneObject> root;
-    Ref<Image> icon;
-    Ref<Text> count;
-  };
-
   void OnBegin() override;
   void DestroySelf() override;
 
@@ -50,13 +45,14 @@ class UI_BuildPanel final : public UI_SaveMemoryPanel {
   void OnClickBuilding(int index);
   void OnClickBuild();
   void OnClickPurchase();
-  void OnClickMaterial(int index);
+  void OnClickMaterial(int index) const { requirements.Explain(index); }
 
   BuildRecipe RecipeAt(int tab, int index) const;
 
+  PanelTabs tabs;
   std::array<UI_BuildCategory, kTabCount> buildCategory;
   Ref<Text> txt_Name, txt_Explain;
-  std::vector<RequirementSlot> requirementSlots;
+  RequirementSlots requirements;
   // Shown in place of the slots when the object can only be bought.
   Ref<SceneObject> purchaseOnlyHint;
   Ref<Button> btn_Build;
@@ -69,13 +65,9 @@ class UI_BuildPanel final : public UI_SaveMemoryPanel {
 
  private:
   void Select(int index);
-  // The tool first, then the materials.
-  std::vector<Item> Requirements() const;
-  void ShowRequirements();
   void SetLockingBuilding();
   bool MayBuildAnother() const;
   void StartPlacing(bool purchase);
 
-  int currentSelectedTab = -1;
   BuildRecipe currentSelectedRecipe;
 };

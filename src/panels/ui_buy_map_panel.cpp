@@ -55,7 +55,7 @@ void UI_BuyMap_CavePanel::Init(std::string mapName) {
   SetMaterials();
 }
 
-void UI_BuyMap_CavePanel::SetMaterials() { materials.Show(CaveMaterials().containItems); }
+void UI_BuyMap_CavePanel::SetMaterials() { materials.Show(CaveMaterials()); }
 
 void UI_BuyMap_CavePanel::OnClickBuy() {
   if (IsClosing()) return;

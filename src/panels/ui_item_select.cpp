@@ -37,12 +37,7 @@ void UI_ItemSelect::RefreshInventoryUI(const ItemBundle& items) {
 
 void UI_ItemSelect::Caption(UI_ItemSlot& slot, const Item& item) const {
   if (itemType == ItemType::Seed) slot.SetItemExplain(item.Name());
-  if (itemType != ItemType::Food) return;
-  const bool givesEnergy = item.ItemPower() > 0;
-  // The spaces make room for the badge.
-  slot.SetItemExplain((givesEnergy ? "   " : "") + item.GetSimpleExplain());
-  slot.SetActiveEnergyIcon(givesEnergy);
-  slot.SetExplainAlignment(Align::Left);
+  if (itemType == ItemType::Food) slot.ExplainFood(item);
 }
 
 void UI_ItemSelect::OnClickSlot(int, std::optional<int> itemId) {

@@ -51,11 +51,7 @@ void UI_KitchenPanel::InitPacking() {
     UI_ItemSlot& slot = *itemSlotTemplate->Instantiate(invenSlotParent).Get<UI_ItemSlot>();
     slot.Init(listed++, this);
     slot.ShowItem(item);
-    const bool restoresEnergy = item.ItemPower() > 0;
-    // The spaces leave room for the energy icon.
-    slot.SetItemExplain((restoresEnergy ? "   " : "") + item.GetSimpleExplain());
-    slot.SetActiveEnergyIcon(restoresEnergy);
-    slot.SetExplainAlignment(Align::Left);
+    slot.ExplainFood(item);
   }
   go_NoFood->SetActive(listed == 0);
   ResetBatchSlider(*packingRepeatSlider);

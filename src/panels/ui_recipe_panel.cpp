@@ -42,7 +42,8 @@ int UI_RecipePanel::RecipeCount() const {
 }
 
 CraftRecipe UI_RecipePanel::RecipeAt(int index) const {
-  return book_.lookUp(index + (tabs.Current() == book_.campTab ? CampNumber() * kKeysPerCamp : tabs.Current() * kKeysPerTab));
+  return book_.lookUp(index +
+                      (tabs.Current() == book_.campTab ? CampNumber() * kKeysPerCamp : tabs.Current() * kKeysPerTab));
 }
 
 void UI_RecipePanel::LoadElement() {
@@ -83,10 +84,7 @@ void UI_RecipePanel::ShowBatch() {
   txt_CraftRepeat->text = ButtonLabel(recipe.output.Count());
   txt_CostEnergy->text = std::to_string(recipe.costEnergy);
   txt_CostTime->text = UI_CraftingElement::TimeText(recipe);
-
-  std::vector<Item> needed = recipe.requireMaterials.containItems;
-  if (recipe.requireTool) needed.insert(needed.begin(), *recipe.requireTool);
-  requirements.Show(std::move(needed));
+  requirements.Show(recipe.requireMaterials, recipe.requireTool);
 }
 
 std::string UI_RecipePanel::ButtonLabel(int count) const {

@@ -7,9 +7,9 @@
 #include "core/pref_keys.h"
 #include "core/resource_loader.h"
 #include "core/sound_manager.h"
-#include "core/stored_clock.h"
 #include "core/stored_value.h"
 #include "core/text_manager.h"
+#include "panels/stored_countdown.h"
 #include "panels/ui_recruit_element.h"
 #include "platform/routines/waits.h"
 #include "platform/scene/scene_object.h"
@@ -29,8 +29,7 @@ constexpr PrefKeys::Family kRecordKey{"recru_"};
 constexpr PrefKeys::Family kLookKey{"recrul_"};
 constexpr PrefKeys::Family kPriceKey{"recrup_"};
 constexpr std::string_view kStackKey = "recu_stack";
-constexpr std::string_view kSecondsLeftKey = "recu_rs";
-constexpr StoredClock kClock("recu_");
+constexpr StoredCountdown kCoolDownClock("recu_");
 
 enum TextRow { kInvitation = 0, kPlacesTaken = 1, kTimeLeft = 3, kHired = 4, kBuyPlaceQuestion = 5 };
 
@@ -72,14 +71,14 @@ void UI_RecruitPanel::OnBegin() {
   }
   RefreshRemainSlot();
 
-  const int secondsLeft = ReadIntInRange(kSecondsLeftKey, 0, 0, refreshCoolTime);
-  remainSeconds = Clamp(SaturatingSub(secondsLeft, kClock.ElapsedSeconds()), 0, secondsLeft);
+  remainSeconds = std::min(kCoolDownClock.Remaining(), refreshCoolTime);
   SetStack(remainSeconds > 0 ? ReadIntInRange(kStackKey, 0, 0, kMaxStack) : 0);
   if (remainSeconds > 0) timeRoutine = StartRoutine(CoolTimeRoutine());
 }
 
 void UI_RecruitPanel::DestroySelf() {
-  SaveCoolTime();
+  MakeOwedDraw();
+  kCoolDownClock.Save(remainSeconds);
   UI_SaveMemoryPanel::DestroySelf();
 }
 
@@ -135,27 +134,20 @@ void UI_RecruitPanel::SetStack(int value) {
   txt_RecruitPrice->text = GroupThousands(DrawPrice());
 }
 
-void UI_RecruitPanel::SaveCoolTime() const {
-  kClock.Save();
-  PrefsStore::SetInt(kSecondsLeftKey, remainSeconds);
-  PrefsStore::Flush();
-}
-
 void UI_RecruitPanel::OnClickAdvancedRefresh() {
   if (PlayerData::PineCone() < DrawPrice()) return UIManager::instance->Refuse(NoticeCode::CannotAffordRefresh);
   PlayerData::AddPineCone(-DrawPrice());
   PlayUISound(&SoundManager::sfx_UI_Common);
   SetStack(refreshStack + 1);
   remainSeconds = refreshCoolTime;
-  SaveCoolTime();
+  kCoolDownClock.Save(remainSeconds);
   timeRoutine.Restart(*this, CoolTimeRoutine());
   Refresh();
 }
 
 Routine UI_RecruitPanel::CoolTimeRoutine() {
   for (; remainSeconds > 0; --remainSeconds) {
-    txt_RemainTime->text =
-        FormatText(RecruitText(kTimeLeft), fmt::format("{:02}:{:02}", remainSeconds / 60, remainSeconds % 60));
+    txt_RemainTime->text = FormatText(RecruitText(kTimeLeft), MinutesAndSeconds(remainSeconds));
     co_await Seconds(1);
   }
   txt_RemainTime->text.clear();
@@ -168,10 +160,14 @@ void UI_RecruitPanel::OnClickAdRecruit() {
 }
 
 void UI_RecruitPanel::AdRefresh() {
-  AfterRealSeconds(1, [this] {
-    Refresh();
-    RecoverAdButtonInteractive();
-  });
+  drawOwed_ = true;
+  AfterRealSeconds(1, Bind(this, &UI_RecruitPanel::MakeOwedDraw));
+}
+
+void UI_RecruitPanel::MakeOwedDraw() {
+  if (!std::exchange(drawOwed_, false)) return;
+  Refresh();
+  RecoverAdButtonInteractive();
 }
 
 void UI_RecruitPanel::RecoverAdButtonInteractive() { AdRefreshButton->interactable = true; }
@@ -213,7 +209,8 @@ void UI_RecruitPanel::RefreshRemainSlot() {
 void UI_RecruitPanel::OnClickPlusButton() {
   constexpr int kFontSize = 24;
   UI_AreYouSurePanel& question = *UIManager::instance->MakeAreYouSurePanel();
-  question.Init(Bind(this, &UI_RecruitPanel::TryPurchaseWorkerSlot), nullptr, RecruitText(kBuyPlaceQuestion), kFontSize);
+  question.Init(Bind(this, &UI_RecruitPanel::TryPurchaseWorkerSlot), nullptr, RecruitText(kBuyPlaceQuestion),
+                kFontSize);
   question.SetPrice(NextPlacePrice());
 }
 

@@ -41,16 +41,18 @@ class UI_RecruitPanel final : public UI_SaveMemoryPanel {
   void DrawCandidate(int index);
   void Refresh();
   void AdRefresh();
+  void MakeOwedDraw();
   void RecoverAdButtonInteractive();
   void RefreshRemainSlot();
   void TryPurchaseWorkerSlot();
   int DrawPrice() const;
   void SetStack(int value);
-  void SaveCoolTime() const;
   Routine CoolTimeRoutine();
 
   // The paid draws of the running cool-down.
   int refreshStack = 0;
   RoutineHandle timeRoutine;
   int remainSeconds = 0;
+  // A video has been watched, and its candidates are still to come.
+  bool drawOwed_ = false;
 };

@@ -41,6 +41,12 @@ void UI_ResearchPanel::OnBegin() {
   OnClickResearchSlot(std::max(0, WorkerManager::instance->CurrentProgressResearch()));
 }
 
+void UI_ResearchPanel::OnFrame() {
+  UI_SaveMemoryPanel::OnFrame();
+  // A worker who runs out of energy stops by itself, and the button must not go on offering that.
+  if (showsRunning_ && !IsSelectedRunning() && !IsClosing()) ShowSelected();
+}
+
 void UI_ResearchPanel::DestroySelf() {
   UI_ExplainBubble::instance->Hide();
   UI_SaveMemoryPanel::DestroySelf();
@@ -62,10 +68,14 @@ void UI_ResearchPanel::OnClickResearchSlot(int id) {
   recentSelectedIndex = id;
   elements[id]->SetBgColor(Colors::kGray);
   UI_ExplainBubble::instance->Hide();
+  ShowSelected();
+}
 
+void UI_ResearchPanel::ShowSelected() {
   const ResearchRecipe recipe = SelectedRecipe();
   ShowNextLevel(recipe);
-  if (IsSelectedRunning()) {
+  showsRunning_ = IsSelectedRunning();
+  if (showsRunning_) {
     ShowRunning();
   } else {
     ShowWaiting(recipe);
@@ -80,10 +90,11 @@ void UI_ResearchPanel::ShowNextLevel(const ResearchRecipe& recipe) {
                                    TextManager::instance().GetUIText("research/text", kMinutesText));
   txt_BuyPrice->text = std::to_string(GoldPrice(recipe));
   levelMax->SetActive(IsFinished(recipe));
+  effort->SetActive(!IsFinished(recipe));
   // A level that has progress has spent its materials.
   const bool spent = recipe.currentProgress > 0;
   materialsSpent->SetActive(spent && !IsFinished(recipe));
-  materials.Show(spent || IsFinished(recipe) ? std::vector<Item>() : recipe.requireMaterials.containItems);
+  materials.Show(spent || IsFinished(recipe) ? ItemBundle() : recipe.requireMaterials);
 }
 
 void UI_ResearchPanel::ShowRunning() const {
@@ -100,8 +111,8 @@ void UI_ResearchPanel::ShowWaiting(const ResearchRecipe& recipe) const {
 
   const int need = ResearchData::instance->GetNeedReputation(recipe.recipeIndex, recipe.researchLevel);
   const bool famousEnough = PlayerData::Reputation() >= need;
-  txt_ResearchButton->text =
-      famousEnough ? Label(recipe.currentProgress != 0 ? kContinue : kStart) : FormatText(Label(kNeedsReputation), need);
+  txt_ResearchButton->text = famousEnough ? Label(recipe.currentProgress != 0 ? kContinue : kStart)
+                                          : FormatText(Label(kNeedsReputation), need);
   ResearchButton->interactable = famousEnough;
   BuyButton->interactable = true;
 }

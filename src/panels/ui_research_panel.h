@@ -14,6 +14,7 @@ class UI_ResearchElement;
 class UI_ResearchPanel final : public UI_SaveMemoryPanel {
  public:
   void OnBegin() override;
+  void OnFrame() override;
   void DestroySelf() override;
 
   void OnClickResearchSlot(int id);
@@ -32,8 +33,11 @@ class UI_ResearchPanel final : public UI_SaveMemoryPanel {
   Ref<Text> txt_Progress;
   // Either stands where the materials would.
   Ref<SceneObject> levelMax, materialsSpent;
+  // Holds the gauge, the time and the energy, which a finished line has no use for.
+  Ref<SceneObject> effort;
 
  private:
+  void ShowSelected();
   void ShowNextLevel(const ResearchRecipe& recipe);
   void ShowRunning() const;
   void ShowWaiting(const ResearchRecipe& recipe) const;
@@ -42,4 +46,5 @@ class UI_ResearchPanel final : public UI_SaveMemoryPanel {
   bool IsSelectedRunning() const;
 
   int recentSelectedIndex = -1;
+  bool showsRunning_ = false;
 };

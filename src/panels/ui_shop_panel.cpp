@@ -19,24 +19,7 @@
 namespace {
 
 constexpr StoredCountdown kRestockClock("shop_quit_");
-
-struct Purse {
-  int (*balance)();
-  void (*set)(int);
-};
-// By cone type.
-constexpr Purse kPurses[] = {{PlayerData::PineCone, PlayerData::SetPineCone},
-                             {PlayerData::GoldCone, PlayerData::SetGoldCone},
-                             {PlayerData::DiaCone, PlayerData::SetDiaCone}};
-
-bool TryPay(const ShopOffer& offer) {
-  const Purse& purse = kPurses[offer.coneType];
-  if (purse.balance() < offer.price) return false;
-  purse.set(purse.balance() - offer.price);
-  return true;
 }
-
-}  // namespace
 
 void UI_ShopPanel::OnCreate() {
   UI_SaveMemoryPanel::OnCreate();
@@ -133,7 +116,8 @@ void UI_ShopPanel::ShowSelection() const {
 void UI_ShopPanel::OnClickPurchase() {
   const ShopOffer offer = Selection();
   if (offer.soldOut) return PlayUISound(&SoundManager::sfx_Warning);
-  if (!TryPay(offer)) return UIManager::instance->Refuse(NoticeCode::NotEnoughCones);
+  if (ConeType::Balance(offer.coneType) < offer.price) return UIManager::instance->Refuse(NoticeCode::NotEnoughCones);
+  ConeType::Add(offer.coneType, -offer.price);
   PlayerData::AddItem(offer.item);
   PlayUISound(&SoundManager::sfx_UI_Common);
 

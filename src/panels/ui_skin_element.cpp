@@ -5,7 +5,7 @@
 #include "core/player_data.h"
 #include "core/resource_loader.h"
 #include "core/text_manager.h"
-#include "platform/scene/scene_object.h"
+#include "panels/cell_highlight.h"
 #include "platform/text/strings.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
@@ -31,7 +31,7 @@ void UI_SkinElement::UpdateSkinCount() {
   txt_have->text = std::to_string(owned);
 }
 
-void UI_SkinElement::SetHighlight(bool highlighted) { img->color = highlighted ? Colors::kGray : Colors::kBlack; }
+void UI_SkinElement::SetHighlight(bool highlighted) { HighlightCell(*img, highlighted); }
 
 void UI_SkinElement::Lock() {
   isLock = true;

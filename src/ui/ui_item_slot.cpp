@@ -17,6 +17,14 @@ void UI_ItemSlot::ShowItem(const Item& item) {
   count->text = item.Count() == 1 ? "" : std::to_string(item.Count());
 }
 
+void UI_ItemSlot::ExplainFood(const Item& food) {
+  const bool givesEnergy = food.ItemPower() > 0;
+  // The spaces make room for the energy icon.
+  SetItemExplain((givesEnergy ? "   " : "") + food.GetSimpleExplain());
+  SetActiveEnergyIcon(givesEnergy);
+  SetExplainAlignment(Align::Left);
+}
+
 void UI_ItemSlot::Clear() {
   itemId.reset();
   icon->Object().SetActive(false);

@@ -25,6 +25,8 @@ class UI_ItemSlot final : public SceneComponent {
   void SetItemID(int id) { itemId = id; }
   // The id, the icon and the count, which is left out for a single item.
   void ShowItem(const Item& item);
+  // Writes on the cell what eating that food gives.
+  void ExplainFood(const Item& food);
   // Makes it an empty cell again.
   void Clear();
   void OnClickSlot();

@@ -38,7 +38,7 @@ class AdSystemTest : public GameTest {
   int notSuccess = 0;
 };
 
-enum class View { Completed, Skipped, Failed, Unavailable };
+enum class View { Completed, Skipped, Failed, Refused, Unavailable };
 
 struct Case {
   const char* name;
@@ -53,6 +53,7 @@ constexpr Case kCases[] = {
     {"FirstCompleted", 1, View::Completed, 1},
     {"FirstSkipped", 1, View::Skipped, 1},
     {"FirstFailed", 1, View::Failed, 1},
+    {"FirstRefused", 1, View::Refused, 1},
     {"SecondCompleted", 2, View::Completed, 1},
     {"SecondSkipped", 2, View::Skipped, 1},
     {"SecondFailed", 2, View::Failed, 1},
@@ -66,7 +67,7 @@ class AdViewTest : public AdSystemTest, public testing::WithParamInterface<Case>
 
 TEST_P(AdViewTest, PaysOnlyACompletedViewAndAlwaysThaws) {
   const Case& row = GetParam();
-  EnterCampWith(row.network, row.view == View::Failed ? "failing" : "ready");
+  EnterCampWith(row.network, row.view == View::Failed ? "failing" : (row.view == View::Refused ? "expired" : "ready"));
   // Twice, because a network has to get its next video ready by itself.
   for (int round = 1; round <= 2; ++round) {
     Time::SetScale(5);

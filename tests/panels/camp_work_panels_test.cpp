@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "characters/worker.h"
+#include "characters/worker_manager.h"
 #include "core/game_manager.h"
 #include "core/player_data.h"
 #include "items/item.h"
@@ -39,6 +41,32 @@ TEST_F(CampWorkPanelsTest, TheLunchboxTakesEightDifferentFoods) {
           until iv85 == 1 20
           expect iv57 == 0
           expect iv76 == 1)");
+}
+
+TEST_F(CampWorkPanelsTest, AFreeDrawIsNotLostByClosingThePanelAsTheVideoEnds) {
+  EnterCamp();
+  UIManager::instance->ShowRecruit();
+  Play(R"(wait 0.4
+          press OnClickAdRecruit
+          until-count StandInVideo == 0 4
+          back
+          wait 2
+          expect recru_exist == 1
+          expect-count Worker == 1)");
+}
+
+TEST_F(CampWorkPanelsTest, AResearchThatStopsUnderTheOpenPanelIsOfferedToContinueWithoutNewMaterials) {
+  Play("set iv_first 0\nset reputation 300\nset iv101 10\nset iv102 10\nset iv16 5");
+  EnterCamp();
+  UIManager::instance->ShowResearch();
+  Play("wait 0.4\npress OnClickResearchStart\nuntil researchp_wa >= 2 40");
+  UIManager::instance->ShowResearch();
+  Play("wait 0.4\nexpect-text \"Stop\"");
+
+  WorkerManager::instance->CurrentSelectedWorker()->currentEnergy = 0;
+  Play("wait 7\nexpect-text \"Continue\"");
+  WorkerManager::instance->CurrentSelectedWorker()->currentEnergy = 10;
+  Play("press OnClickResearchStart\nuntil researchp_wa >= 4 40");
 }
 
 struct SideCamp {

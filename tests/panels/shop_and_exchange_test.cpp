@@ -61,9 +61,9 @@ TEST_F(ShopTest, OffersArePricedBySlotAndDamagedOnesAreDrawnAnew) {
   EnterCamp();
   EXPECT_EQ(EventOffers::Read(0).price, 0);
   EXPECT_EQ(EventOffers::Read(3).price, 7500);
-  EXPECT_EQ(EventOffers::Read(3).coneType, ShopOffer::kPine);
+  EXPECT_EQ(EventOffers::Read(3).coneType, ConeType::kPine);
   EXPECT_EQ(EventOffers::Read(7).price, 300);
-  EXPECT_EQ(EventOffers::Read(7).coneType, ShopOffer::kGold);
+  EXPECT_EQ(EventOffers::Read(7).coneType, ConeType::kGold);
   for (const int slot : {1, 2}) {
     EXPECT_GT(EventOffers::Read(slot).price, 0);
     EXPECT_TRUE(Warned(fmt::format("shop_event_{}", slot)));

@@ -1,5 +1,6 @@
 // Local stand-ins for the ad networks: each plays the StandInVideo card, and nothing leaves the machine. In
 // config.json, a network's "standIn" is "ready", "empty" (it never has a video) or "failing" (every view breaks).
+// The first can also be "expired": its video loads, but the call to show it is refused.
 #include "platform/routines/waits.h"
 #include "platform/scene/scene_object.h"
 #include "platform/services/ad_networks.h"
@@ -36,7 +37,7 @@ class FirstStandIn final : public FirstNetworkAd, public Tracked {
   void Load() override { loading_.Restart(*this, LoadRoutine()); }
 
   bool Show() override {
-    if (!std::exchange(loaded_, false)) return false;
+    if (!std::exchange(loaded_, false) || Behaviour("first") == "expired") return false;
     Notify(on.willLogImpression);
     PlayVideo("first", [on = on](ViewResult result) {
       if (result == ViewResult::Failed) return Notify(on.failed);

@@ -1,6 +1,6 @@
 // The templates of the build panel, one for each camp.
 #include "buildings/building_ids.h"
-#include "content/templates/kit/kit.h"
+#include "content/templates/panels/tall_panel.h"
 #include "panels/ui_build_panel.h"
 #include "world/world.h"
 
@@ -9,7 +9,8 @@ namespace {
 using enum UI_BuildPanel::Tab;
 using Camp = World::WorldType;
 
-constexpr float kWidth = kit::kLargestBoard.x - 2 * kit::kBoardMargin;
+using tall::kWidth;
+
 constexpr int kColumns = 4;
 constexpr float kGap = 12;
 constexpr float kCellSize = (kWidth - (kColumns - 1) * kGap) / kColumns;
@@ -49,10 +50,10 @@ UI_BuildElement AddEntry(UI_BuildPanel& panel, SceneObject& list, int index, Pla
   return {&cell, &icon, &padlock};
 }
 
-void AddCategory(UI_BuildPanel& panel, SceneObject& body, const TabRow& row, Image& header) {
+void AddCategory(UI_BuildPanel& panel, SceneObject& body, const TabRow& row) {
   ScrollView& list = kit::List(body, {0, 182}, {kWidth, 404}, kColumns, Vec2(kGap));
   UI_BuildCategory& category = panel.buildCategory[row.tab];
-  category = {&header, &list.Object(), std::vector<UI_BuildElement>(row.entries)};
+  category = {&list.Object(), std::vector<UI_BuildElement>(row.entries)};
 
   std::vector<std::pair<int, PlacableObjectID>> entries;
   for (int index = 0; index < row.entries; ++index)
@@ -62,26 +63,22 @@ void AddCategory(UI_BuildPanel& panel, SceneObject& body, const TabRow& row, Ima
                      [](auto a, auto b) { return ShelfPlace(a.second) < ShelfPlace(b.second); });
   }
   for (const auto& [index, id] : entries) category.elements[index] = AddEntry(panel, *list.content, index, id);
+  tall::FillVacancies(list, kCellSize);
 }
 
 void AddDetails(UI_BuildPanel& panel, SceneObject& body) {
   panel.txt_Name = &kit::Heading(body, "", {0, -50}, kWidth);
   panel.txt_Name->fontSize = 30;
   panel.txt_Name->color = Palette::kSun;
-  panel.txt_Explain = &kit::Label(body, "", {0, -176}, {kWidth, 200}, 24, Align::Left);
+  panel.txt_Explain = &kit::Label(body, "", {0, -170}, {kWidth, 188}, 24, Align::Left);
   panel.txt_Explain->verticalAlign = VerticalAlign::Top;
 
-  constexpr Vec2 kSlotSize{kCellSize, 80};
-  constexpr float kSlotsY = -334;
-  for (int index = 0; index < kColumns; ++index) {
-    const float x = (kCellSize - kWidth) / 2 + static_cast<float>(index) * (kCellSize + kGap);
-    const kit::Amount slot = kit::ItemCell(body, {x, kSlotsY}, kSlotSize);
-    kit::Pressable(slot.root, HANDLER(panel, OnClickMaterial, index));
-    panel.requirementSlots.push_back({&slot.root, &slot.icon, &slot.text});
-  }
-  panel.purchaseOnlyHint = &kit::Cell(body, {0, kSlotsY}, {kWidth, kSlotSize.y}).Object();
-  kit::Label(*panel.purchaseOnlyHint, kit::Words("build/button", 1), {}, {kWidth - 40, kSlotSize.y - 12}, 24).color =
-      Palette::kSand;
+  constexpr float kSlotsY = -330;
+  tall::Requirements(body, panel.requirements, kSlotsY,
+                     [&panel](int slot) { return HANDLER(panel, OnClickMaterial, slot); });
+  SceneObject& hint = kit::Cell(body, {0, kSlotsY}, {kWidth, tall::kRequirementSize.y}).Object();
+  kit::Label(hint, kit::Words("build/button", 1), {}, hint.size - Vec2(40, 16)).color = Palette::kSand;
+  panel.purchaseOnlyHint = &hint;
 }
 
 void AddButtons(UI_BuildPanel& panel, SceneObject& body) {
@@ -90,7 +87,8 @@ void AddButtons(UI_BuildPanel& panel, SceneObject& body) {
   constexpr Vec2 kButtonSize{232, 100};
   SceneObject& energy = kit::Cell(body, {-244, kY}, {128, kButtonSize.y}).Object();
   panel.txt_Energy = &kit::IconAmount(energy, "Icon/Energy", "", {}, 30).text;
-  const kit::ButtonParts purchase = kit::PriceButton(body, HANDLER(panel, OnClickPurchase), "", {-52, kY}, kButtonSize);
+  const kit::ButtonParts purchase = tall::CaptionedPrice(
+      body, HANDLER(panel, OnClickPurchase), kit::Words("buymap/button"), "", {-52, kY}, kButtonSize, kit::Face::Amber);
   panel.img_Cone = purchase.icon;
   panel.txt_Price = purchase.label;
   panel.btn_Build = &kit::TextButton(body, HANDLER(panel, OnClickBuild), kit::Words("build/button", 0), {192, kY},
@@ -107,11 +105,13 @@ void BuildPanel(SceneObject& root, Camp camp) {
   SceneObject& body =
       kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words("build/text", 0), kit::kLargestBoard, {0, -10}).body;
 
-  std::vector<kit::Tab> tabs;
-  for (const TabRow& row : rows)
-    tabs.push_back({HANDLER(panel, OnClickBuildTab, static_cast<int>(row.tab)), kit::Words("build/tab", row.titleRow)});
-  const std::vector<Ref<Image>> headers = kit::Tabs(body, std::move(tabs), {0, 428}, kWidth);
-  for (std::size_t i = 0; i < rows.size(); ++i) AddCategory(panel, body, rows[i], *headers[i]);
+  std::vector<tall::Tab> tabs;
+  for (const TabRow& row : rows) {
+    const int tab = row.tab;
+    tabs.push_back({tab, {HANDLER(panel, OnClickBuildTab, tab), kit::Words("build/tab", row.titleRow)}});
+    AddCategory(panel, body, row);
+  }
+  tall::Tabs(body, panel.tabs, std::move(tabs), 428);
   AddDetails(panel, body);
   AddButtons(panel, body);
 }

@@ -46,6 +46,7 @@ UI_CraftingElement& AddRecipeCell(ScrollView& list, int index) {
 void AddRecipePage(SceneObject& page, UI_RecipePanel& panel, std::string_view icon) {
   panel.recipeList = &tall::List(page, tall::kUnderTabs, -96, 3);
   for (int i = 0; i < kRecipeCells; ++i) panel.elements.emplace_back(&AddRecipeCell(*panel.recipeList, i));
+  tall::FillVacancies(*panel.recipeList, tall::kCardSize.y);
   kit::Heading(page, kit::Words("panel/job", kMaterials), {0, -121}, tall::kWidth);
   tall::Requirements(page, panel.requirements, -202,
                      [&panel](int slot) { return HANDLER(panel, OnClickMaterial, slot); });

@@ -24,6 +24,8 @@ UI_RecruitElement& AddCandidateRow(SceneObject& body, int index) {
 
   kit::Label(cell, kit::Words(kText, kHire), {220, 34}, {148, 34}, 24);
   kit::Handler hire = HANDLER(row, OnClickRecruit);
+  // The row answers to the plain name, and its button to the numbered one.
+  cell.name = hire.name;
   hire.name += fmt::format("/{}", index);
   row.txt_Cost =
       kit::PriceButton(cell, std::move(hire), "Icon/PineCone", {220, -30}, {160, 76}, kit::Face::Green).label;

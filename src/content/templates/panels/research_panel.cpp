@@ -26,7 +26,7 @@ UI_ResearchElement& AddLine(SceneObject& grid, int index) {
 }
 
 SceneObject& AddBanner(SceneObject& body, std::string_view icon, Line line) {
-  SceneObject& banner = kit::Cell(body, {0, kMaterialsY}, {tall::kWidth, 116}).Object();
+  SceneObject& banner = kit::Cell(body, {0, kMaterialsY}, {tall::kWidth, tall::kRequirementSize.y}).Object();
   kit::Icon(banner, icon, {-236, 0}, 84);
   kit::Label(banner, kit::Words(kText, line), {50, 0}, {460, 90}, 28, Align::Left).color = Palette::kSun;
   return banner;
@@ -37,15 +37,17 @@ void AddDetails(SceneObject& body, UI_ResearchPanel& panel) {
   panel.txt_ResearchName = &kit::Label(card, "", {0, 95}, {574, 44}, 32);
   panel.txt_ResearchName->color = Palette::kSun;
   panel.txt_ResearchExplain = &kit::Label(card, "", {0, 4}, {574, 132}, 24);
-  panel.img_Gauge = &kit::Gauge(card, {0, -93}, {574, 38});
-  panel.txt_Progress = &kit::Label(card, "", {0, -93}, {200, 32}, 22);
+
+  panel.effort = &body.AddChild("Effort");
+  panel.img_Gauge = &kit::Gauge(*panel.effort, {0, -142}, {574, 38});
+  panel.txt_Progress = &kit::Label(*panel.effort, "", {0, -142}, {200, 32}, 22);
+  panel.txt_TimeCost = &kit::IconAmount(*panel.effort, "Icon/Time", "", {-120, -335}).text;
+  panel.txt_Energy = &kit::IconAmount(*panel.effort, "Icon/Energy", "", {120, -335}).text;
 
   tall::Requirements(body, panel.materials, kMaterialsY,
                      [&panel](int slot) { return HANDLER(panel, OnClickMaterial, slot); });
   panel.levelMax = &AddBanner(body, "Icon/Crown", kMastered);
   panel.materialsSpent = &AddBanner(body, "Icon/Okay", kMaterialsPaid);
-  panel.txt_TimeCost = &kit::IconAmount(body, "Icon/Time", "", {-120, -335}).text;
-  panel.txt_Energy = &kit::IconAmount(body, "Icon/Energy", "", {120, -335}).text;
 }
 
 void BuildResearch(SceneObject& root) {

@@ -55,6 +55,7 @@ void BuildShop(SceneObject& root, bool sideCamp) {
 
   panel.list = &tall::List(body, tall::kUnderTabs, tall::kAboveSlider, 3);
   for (int i = 0; i < kCells; ++i) panel.elements.emplace_back(&AddOfferCell(panel, i));
+  tall::FillVacancies(*panel.list, tall::kCardSize.y);
 
   panel.sliderObject = &body.AddChild("Quantity");
   panel.slider = &tall::QuantitySlider(*panel.sliderObject, HANDLER(panel, OnSliderChange).call);

@@ -19,16 +19,34 @@ class SliderStepper final : public LayoutComponent {
   Ref<Text> value_;
 };
 
+// Shows as many of a grid's last children as it takes to complete its rows, however many of the others are shown.
+class Vacancies final : public LayoutComponent {
+ public:
+  Vacancies(int columns, int leastPlaces) : columns_(columns), leastPlaces_(leastPlaces) {}
+
+  void Arrange() override {
+    const auto& cells = Object().Children();
+    const auto first = cells.end() - leastPlaces_;
+    const auto taken = std::count_if(cells.begin(), first, [](const auto& cell) { return cell->IsActive(); });
+    const auto places = std::max<std::ptrdiff_t>(leastPlaces_, (taken + columns_ - 1) / columns_ * columns_);
+    for (int i = 0; i < leastPlaces_; ++i) first[i]->SetActive(taken + i < places);
+  }
+
+ private:
+  int columns_;
+  int leastPlaces_;
+};
+
 }  // namespace
 
 SceneObject& Panel(SceneObject& root, kit::Handler close, std::string title) {
   return kit::Panel(root, std::move(close), std::move(title), {kit::kLargestBoard.x, 1020}).body;
 }
 
-void Tabs(SceneObject& body, PanelTabs& tabs, std::vector<Tab> offered) {
+void Tabs(SceneObject& body, PanelTabs& tabs, std::vector<Tab> offered, float y) {
   std::vector<kit::Tab> headers;
   for (Tab& tab : offered) headers.push_back(std::move(tab.header));
-  const std::vector<Ref<Image>> made = kit::Tabs(body, std::move(headers), {0, 410}, kWidth);
+  const std::vector<Ref<Image>> made = kit::Tabs(body, std::move(headers), {0, y}, kWidth);
   for (std::size_t i = 0; i < made.size(); ++i) tabs.headers[offered[i].index] = made[i];
 }
 
@@ -48,6 +66,13 @@ SceneObject& AddPage(ScrollView& list) {
   page.Add<GridLayout>(grid.columns, grid.spacing, grid.padding);
   page.SetActive(false);
   return page;
+}
+
+void FillVacancies(ScrollView& list, float cellSize) {
+  const GridLayout& grid = *list.content->Get<GridLayout>();
+  const int places = grid.columns * Truncate((list.Object().size.y + grid.spacing.y) / (cellSize + grid.spacing.y));
+  for (int i = 0; i < places; ++i) kit::Icon(*list.content, "UI/Vacancy", {}, cellSize);
+  list.content->Add<Vacancies>(grid.columns, places);
 }
 
 Card AddCard(ScrollView& list, std::string name) {
@@ -76,7 +101,7 @@ void Requirements(SceneObject& parent, RequirementSlots& slots, float y,
   constexpr int kMostRequirements = 4;
   SceneObject& row = parent.AddChild("Requirements", {0, y});
   for (int i = 0; i < kMostRequirements; ++i) {
-    SceneObject& cell = kit::Cell(row, {}, {147, 116}).Object();
+    SceneObject& cell = kit::Cell(row, {}, kRequirementSize).Object();
     kit::Pressable(cell, onPress(i));
     slots.slots.push_back({.cell = &cell,
                            .icon = &kit::Icon(cell, "", {-38, 22}, 58),

@@ -22,6 +22,7 @@ inline constexpr Vec2 kMainButtonSize{336, 104};
 inline constexpr Vec2 kSummaryAt{-177, -420};
 inline constexpr Vec2 kSummarySize{260, 100};
 inline constexpr Vec2 kCardSize{196, 196};
+inline constexpr Vec2 kRequirementSize{147, 116};
 
 // Gives the body.
 SceneObject& Panel(SceneObject& root, kit::Handler close, std::string title);
@@ -30,13 +31,15 @@ struct Tab {
   int index;
   kit::Tab header;
 };
-void Tabs(SceneObject& body, PanelTabs& tabs, std::vector<Tab> offered);
+void Tabs(SceneObject& body, PanelTabs& tabs, std::vector<Tab> offered, float y = 410);
 // The tab that a side camp has for its own things. It goes first, since those are what one came for.
 Tab CampTab(int index, kit::Handler handler, bool captioned);
 
 ScrollView& List(SceneObject& parent, float top, float bottom, int columns = 1, float gap = 12);
 // One more content for the list, laid out like its first and hidden until the list shows it.
 SceneObject& AddPage(ScrollView& list);
+// Keeps the window and the last row of a list of square cells filled with empty places. Call it after adding the cells.
+void FillVacancies(ScrollView& list, float cellSize);
 
 struct Card {
   SceneObject& root;
