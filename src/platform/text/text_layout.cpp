@@ -57,7 +57,8 @@ void MarkBreaks(std::vector<Letter>& letters) {
   std::vector<utf32_t> characters(letters.size());
   std::ranges::transform(letters, characters.begin(), &Letter::character);
   std::vector<char> breaks(letters.size());
-  set_linebreaks_utf32(characters.data(), characters.size(), nullptr, breaks.data());
+  // The strict rules keep small kana and the long vowel mark from starting a line.
+  set_linebreaks_utf32(characters.data(), characters.size(), "und-strict", breaks.data());
   for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
     // The standard lets Korean break between any two syllables; readers expect whole words.
     const bool insideKoreanWord = characters[i] != U' ' && IsHangul(characters[i + 1]);
