@@ -18,8 +18,6 @@ constexpr float kGuestSpeed = 3;
 // The entrance can be in view, so a guest pops up and shrinks away there.
 constexpr float kPopSeconds = 0.25f;
 
-bool IsMainCamp() { return World::instance->worldType == World::WorldType::Main; }
-
 float IncomeRateOf(int look) {
   constexpr int kFirstDearerLook = 4;
   constexpr int kSpecialLookShift = 80;
@@ -29,7 +27,7 @@ float IncomeRateOf(int look) {
 
 Vec2 ExitPoint() {
   const Vec2 entry = World::guestEnterPos();
-  if (IsMainCamp()) return entry - Vec2(3, 0);
+  if (World::IsMainCamp()) return entry - Vec2(3, 0);
   return World::instance->worldType == World::WorldType::Cave ? entry : entry - Vec2(0, 2);
 }
 
@@ -50,7 +48,7 @@ void Guest::Init() {
   characterMoveSpeed = kGuestSpeed;
   Object().SetScale(0.1f);
   Tween::Scale(Object(), 1, kPopSeconds).With(Ease::OutBack);
-  StartRoutine(IsMainCamp() ? DayRoutine() : MiniCampAiRoutine());
+  StartRoutine(World::IsMainCamp() ? DayRoutine() : MiniCampAiRoutine());
 }
 
 void Guest::OnEvening() {
@@ -124,7 +122,7 @@ Routine Guest::StrollRoutine(int tries, std::function<Vec2()> drawSpot) {
 Routine Guest::ServiceRoutine() {
   serviceBuilding = BuildingManager::instance->GetEmptyServiceBuilding();
   if (!serviceBuilding) {
-    if (IsMainCamp() && Random::Value() < 0.2f) co_await TrailRoutine();
+    if (World::IsMainCamp() && Random::Value() < 0.2f) co_await TrailRoutine();
     co_return;
   }
   const BuildingObjectType type = serviceBuilding->BuildingType();
@@ -151,6 +149,6 @@ Routine Guest::ExitRoutine(float delay) {
   co_await MoveTo(ExitPoint(), MoveType::Walk);
   Tween::Scale(Object(), 0.1f, kPopSeconds).With(Ease::InQuad);
   co_await Seconds(kPopSeconds);
-  if (!IsMainCamp()) GuestManager::instance->OnExitMiniCamp();
+  if (!World::IsMainCamp()) GuestManager::instance->OnExitMiniCamp();
   Object().Destroy();
 }

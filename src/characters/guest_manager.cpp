@@ -56,7 +56,7 @@ void GuestManager::ForgetDeparted() {
 }
 
 std::shared_ptr<Family> GuestManager::MakeFamily(int amount, int lookId) {
-  const Vec2 queueStep = World::instance->worldType == World::WorldType::Main ? Vec2(-1, 0) : Vec2(0, -1);
+  const Vec2 queueStep = World::IsMainCamp() ? Vec2(-1, 0) : Vec2(0, -1);
   auto family = std::make_shared<Family>();
   for (int i = 0; i < amount; ++i) {
     Guest* guest = ResourceLoader::instance->LoadGuestObject();

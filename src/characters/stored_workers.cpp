@@ -9,10 +9,22 @@
 #include "platform/system/log.h"
 
 namespace StoredWorkers {
+namespace {
+int travellerSlot = 0;
+}  // namespace
 
 int Count() { return ReadIntInRange(PrefKeys::kWorkerCount, 1, 1, PlayerData::kMaxWorkers); }
 
-int TripSlot() { return ReadIntInRange(PrefKeys::kTripWorker, 0, 0, PlayerData::kMaxWorkers - 1); }
+int TripSlot() { return travellerSlot; }
+
+Worker& LoadTraveller() {
+  travellerSlot = PrefsStore::GetInt(PrefKeys::kTripWorker);
+  if (travellerSlot < 0 || travellerSlot >= Count()) {
+    Log::Warning("The save's \"{}\" names no worker; sending the chief", PrefKeys::kTripWorker);
+    travellerSlot = 0;
+  }
+  return Load(travellerSlot);
+}
 
 Worker& Load(int slot) {
   constexpr int kSameAsWorn = -1;

@@ -7,7 +7,10 @@ namespace StoredWorkers {
 
 // How many the main camp has: from one to a full roster.
 int Count();
-// The main-camp slot of the worker who is on a trip.
+// The worker who was chosen for the trip, or the chief when the save names nobody.
+Worker& LoadTraveller();
+// The main-camp slot of that worker. It is not read from the save again: the next trip's cat is chosen while this one
+// still works and saves.
 int TripSlot();
 // A new object that is on no roster. A record that is missing or damaged gives a fresh worker.
 Worker& Load(int slot);

@@ -20,7 +20,7 @@
 
 namespace {
 void RefreshReputation() {
-  if (World::instance->worldType == World::WorldType::Main) GlobalObject::Instance->SetWorkerReputation();
+  if (World::IsMainCamp()) GlobalObject::Instance->SetWorkerReputation();
   PlayerData::ResetReputation();
   UIManager::instance->RefreshCampUI();
 }

@@ -37,8 +37,6 @@ constexpr float kSideCampArrivalInterval = 15;
 
 const OnLaunch kReset([] { GameManager::globalPreventDouble = false; });
 
-bool InMainCamp() { return World::instance->worldType == World::WorldType::Main; }
-
 Routine ArrivalsEvery(float worldSeconds) {
   for (;;) {
     co_await WaitForWorldTime(worldSeconds);
@@ -66,7 +64,7 @@ void GameManager::OnBegin() {
   if (!TutorialManager::isTutorialEnd()) TutorialManager::instance->StartTutorial();
   InitDebug();
   StartRoutine(AndroidBackButtonRoutine());
-  if (InMainCamp()) {
+  if (World::IsMainCamp()) {
     PrefsStore::SetString(PrefKeys::kTripCamp, World::NameOf(World::WorldType::Main));
     CheckBusinessTripReward();
     if (isActiveLoginBonus) CheckLoginBonus();
@@ -144,8 +142,14 @@ Routine GameManager::MiniCampRoutine() { return ArrivalsEvery(kSideCampArrivalIn
 
 Routine GameManager::AndroidBackButtonRoutine() {
   for (;;) {
+    // A press that leaves relocation mode or closes a ring menu has done its work. Both have reacted by the time this
+    // routine resumes, so they are looked at beforehand.
+    const bool keyIsTaken =
+        UIManager::instance->reinstallOkButton->IsActive() || UIManager::instance->bgDarkness->IsActive();
     co_await NextFrame();
-    if (Input::KeyDown(Key::Back) && !UIManager::instance->IsAnyPanelOpen()) UIManager::instance->GameClosePanel();
+    if (Input::KeyDown(Key::Back) && !keyIsTaken && !UIManager::instance->IsAnyPanelOpen()) {
+      UIManager::instance->GameClosePanel();
+    }
   }
 }
 
@@ -161,7 +165,7 @@ void GameManager::SetActiveDebugMode(bool isActive) {
 
 void GameManager::SaveTime() {
   kLastSeen.Save();
-  if (InMainCamp()) PrefsStore::SetInt(PrefKeys::kCampYield, BuildingManager::instance->GetTotalYield());
+  if (World::IsMainCamp()) PrefsStore::SetInt(PrefKeys::kCampYield, BuildingManager::instance->GetTotalYield());
 }
 
 void GameManager::LoadTime() { spanFromLast = kLastSeen.ElapsedSeconds(); }

@@ -157,6 +157,9 @@ class PlayerData : public PlayerResearch {
   static inline int itemCollectionCount = 0;
 
  private:
+  // The camp level that gives a worker place for free.
+  static constexpr int kLevelOfSecondPlace = 3;
+
   static void FirstSetting();
   static void LoadCampRegion();
   static void LoadCollectionRegion();

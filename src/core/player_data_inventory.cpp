@@ -59,7 +59,7 @@ void PlayerData::LoadInventoryRegion() {
   UIManager& ui = *UIManager::instance;
   ui.SetPineConeText(pineCone);
   ui.SetGoldConeText(goldCone);
-  if (World::instance->worldType != World::WorldType::Main) ui.SetDiaConeText(diaCone);
+  if (!World::IsMainCamp()) ui.SetDiaConeText(diaCone);
 
   itemCollectionCount = 0;
   for (int id = 0; id <= itemIdMax; ++id) {

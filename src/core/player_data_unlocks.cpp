@@ -12,7 +12,6 @@ using Type = BuildingObjectType;
 using enum PlacableObjectID;
 
 constexpr int kOneMore = -1;
-constexpr int kSecondWorkerLevel = 3;
 
 struct CapRow {
   int level;
@@ -128,7 +127,7 @@ void PlayerData::UnLock(int thisLevel, bool newCheck) {
   for (const PermitRow& row : kPermits) {
     if (row.level == thisLevel) buildings.*row.allowed = true;
   }
-  if (thisLevel == kSecondWorkerLevel) workerSlot += 1;
+  if (thisLevel == kLevelOfSecondPlace) workerSlot += 1;
   if (newCheck) {
     UIManager::instance->BuildNewSetActive(true);
     UIManager::instance->CollectionNewSetActive(true);

@@ -10,9 +10,6 @@
 #include "world/world.h"
 
 namespace {
-constexpr int kLevelOfSecondPlace = 3;
-
-bool OnMainCamp() { return World::instance->worldType == World::WorldType::Main; }
 
 void SaveWorkerCount() { PrefsStore::SetInt(PrefKeys::kWorkerCount, WorkerManager::instance->WorkerCount()); }
 
@@ -32,8 +29,8 @@ void PlayerData::LoadWorkerRegion() {
   WorkerManager& roster = *WorkerManager::instance;
   const int levelPlaces = level < kLevelOfSecondPlace ? 1 : 2;
   workerSlot = levelPlaces;
-  if (!OnMainCamp()) {
-    roster.Recruit(&StoredWorkers::Load(StoredWorkers::TripSlot()), false);
+  if (!World::IsMainCamp()) {
+    roster.Recruit(&StoredWorkers::LoadTraveller(), false);
     return;
   }
 
@@ -55,7 +52,7 @@ void PlayerData::LoadWorkerRegion() {
 }
 
 void PlayerData::SaveWorker(const Worker& worker) {
-  const int slot = OnMainCamp() ? worker.index : StoredWorkers::TripSlot();
+  const int slot = World::IsMainCamp() ? worker.index : StoredWorkers::TripSlot();
   if (slot == 0 && !worker.HasCeoName()) return;
   PrefsStore::SetString(PrefKeys::kWorkerRecord(slot), worker.GetSaveString());
   PrefsStore::SetInt(PrefKeys::kWorkerLook(slot), worker.lookID);

@@ -7,6 +7,7 @@
 #include "characters/character_renderer.h"
 #include "characters/guest.h"
 #include "characters/worker.h"
+#include "core/cone_type.h"
 #include "core/player_data.h"
 #include "core/sound_manager.h"
 #include "items/item.h"
@@ -83,7 +84,8 @@ void PlayBubbleSound(Vec3 at) { SoundManager::instance->PlaySpatialFx(SoundManag
 }  // namespace
 
 const Sprite* ResourceLoader::LoadConeSprite(int type) const {
-  return type == 2 ? diaCone : (type == 1 ? goldCone : pineCone);
+  if (type == ConeType::kDia) return diaCone;
+  return type == ConeType::kGold ? goldCone : pineCone;
 }
 
 const Sprite* ResourceLoader::LoadItemSprite(int itemId) const {

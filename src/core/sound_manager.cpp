@@ -48,7 +48,7 @@ void SoundManager::PauseBGM() { bgmPlayer->Pause(); }
 void SoundManager::PlayBGM() { bgmPlayer->Play(); }
 
 void SoundManager::OnDay() {
-  if (World::instance->worldType != World::WorldType::Main) bgmPlayer->loop = true;
+  if (!World::IsMainCamp()) bgmPlayer->loop = true;
   PlayFromStart(*bgmPlayer, bgm_Day);
 }
 

@@ -21,9 +21,7 @@ constexpr Color kOverlayColor[] = {{0, 0, 0, 0}, {0.4f, 0, 0, 0.3f}, {0, 0, 0.3f
 
 }  // namespace
 
-void TimeManager::Init() {
-  StartRoutine(World::instance->worldType == World::WorldType::Main ? TimeRoutine() : MiniCampRoutine());
-}
+void TimeManager::Init() { StartRoutine(World::IsMainCamp() ? TimeRoutine() : MiniCampRoutine()); }
 
 void TimeManager::RefreshClock() {
   if (clockArrow) clockArrow->localRotation = -NormalizedTime() * 360;

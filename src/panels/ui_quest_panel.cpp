@@ -42,7 +42,7 @@ void SlideHeader(SceneObject* header, Text* label, bool raised) {
 }  // namespace
 
 void UI_QuestPanel::OnBegin() {
-  const bool inMainCamp = World::instance->worldType == World::WorldType::Main;
+  const bool inMainCamp = World::IsMainCamp();
   OnClickTab(inMainCamp ? kQuests : kBuildObjectives);
   if ((inMainCamp ? PrefsStore::GetInt(PrefKeys::kQuestCount) : newtabCount) == 0) OnClickTab(kAchievements);
 }

@@ -45,7 +45,7 @@ void UI_SelectWorkerPanel::OnClickGo() {
   if (goingWorkerIndex < 0 || IsClosing()) return;
   PlayUISound(&SoundManager::sfx_UI_Common);
   PrefsStore::SetInt(PrefKeys::kTripWorker, goingWorkerIndex);
-  if (World::instance->worldType == World::WorldType::Main) {
+  if (World::IsMainCamp()) {
     PrefsStore::SetInt(PrefKeys::kTripGuests, BuildingManager::instance->GetMaxGuestCount());
     PrefsStore::SetInt(PrefKeys::kCampYield, BuildingManager::instance->GetTotalYield());
   }

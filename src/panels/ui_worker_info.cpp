@@ -23,7 +23,7 @@ void UI_WorkerInfo::OnBegin() {
 }
 
 void UI_WorkerInfo::ParseWorker(Worker& worker) {
-  const bool atHome = World::instance->worldType == World::WorldType::Main;
+  const bool atHome = World::IsMainCamp();
   const bool isCeo = (atHome ? worker.index : StoredWorkers::TripSlot()) == 0;
   btn_Fire->SetActive(atHome && !isCeo);
   skinBtn->SetActive(atHome);

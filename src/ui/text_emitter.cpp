@@ -1,6 +1,7 @@
 #include "ui/text_emitter.h"
 
 #include "buildings/kinds/b_center.h"
+#include "core/cone_type.h"
 #include "core/resource_loader.h"
 #include "items/donation_manager.h"
 #include "items/item.h"
@@ -16,8 +17,6 @@
 namespace {
 
 const ResourceLoader& Icons() { return *ResourceLoader::instance; }
-
-int ConeType(bool isPineCone) { return isPineCone ? 0 : 1; }
 
 std::string SignedCount(const Item& item, bool minus) { return (minus ? "-" : "+") + std::to_string(item.Count()); }
 
@@ -52,7 +51,7 @@ void TextEmitter::EmitEnergyText(Vec3 worldPos, int amount) {
 }
 
 void TextEmitter::EmitMoneyText(Vec3 worldPos, int amount, bool isPineCone) {
-  EmitMoneyText(worldPos, amount, ConeType(isPineCone));
+  EmitMoneyText(worldPos, amount, ConeType::PineOrGold(isPineCone));
 }
 
 void TextEmitter::EmitMoneyText(Vec3 worldPos, int amount, int coneType) {
@@ -103,7 +102,9 @@ UI_ActionInfo* TextEmitter::EmitReverseGauge(Vec3 worldPos, float time) {
   return &gauge;
 }
 
-void TextEmitter::EmitMoneyEffect(Vec3 fromPos, bool isPineCone) { EmitMoneyEffect(fromPos, ConeType(isPineCone)); }
+void TextEmitter::EmitMoneyEffect(Vec3 fromPos, bool isPineCone) {
+  EmitMoneyEffect(fromPos, ConeType::PineOrGold(isPineCone));
+}
 
 void TextEmitter::EmitMoneyEffect(Vec3 fromPos, int coneType) {
   if (ConeTr.at(coneType)) StartRoutine(MoneyEffectRoutine(fromPos, coneType));

@@ -27,9 +27,7 @@
 namespace {
 
 // The side camps share a smaller variant of some panels.
-std::string ForThisCamp(std::string name) {
-  return World::instance->worldType == World::WorldType::Main ? name : name + "_Mini";
-}
+std::string ForThisCamp(std::string name) { return World::IsMainCamp() ? name : name + "_Mini"; }
 
 void PlayFanfare() { SoundManager::instance->PlayLowFrequencyFx(SoundManager::instance->sfx_LevelUp); }
 

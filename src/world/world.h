@@ -23,6 +23,7 @@ class World final : public SceneComponent {
 
   // "Main", "Cave", ...: part of the names of scenes and map texts.
   static const char* NameOf(WorldType type);
+  static bool IsMainCamp() { return instance->worldType == WorldType::Main; }
   static Vec3 guestEnterPos();
 
   void OnCreate() override;

@@ -1,7 +1,9 @@
+#include "characters/worker.h"
+#include "characters/worker_manager.h"
 #include "core/game_manager.h"
 #include "core/player_data.h"
-#include "items/item_ids.h"
 #include "items/item.h"
+#include "items/item_ids.h"
 #include "panels/ui_buy_map_panel.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/scene.h"
@@ -91,6 +93,35 @@ TEST_F(Travel, AnUnknownDestinationLeadsHome) {
           expect-panel none)");
   EXPECT_FALSE(before);
   EXPECT_TRUE(Warned("bt_name"));
+}
+
+TEST_F(Travel, TheCatWhoIsRelievedNeverSavesOverTheNextOne) {
+  Play(R"(set map_cave 1
+          set bt_worker 1
+          set wk_ct 3
+          set wk_1 "1_1,1,0,3,3,3,3,3,1"
+          set wk_2 "1_2,9,0,8,8,8,8,8,1")");
+  EnterGrownCamp();
+  GameManager::instance->ChangeMap("Playground");
+  Play(R"(wait 0.5
+          press ShowMap
+          wait 0.5
+          press OnClickGo/1
+          wait 0.5
+          press OnClickWorker/2
+          press OnClickGo)");
+  WorkerManager::instance->CurrentSelectedWorker()->RegenEnergy(1);
+  Play(R"(expect wk_1 == "1_1,1,0,3,3,3,3,3,2"
+          expect wk_2 == "1_2,9,0,8,8,8,8,8,1")");
+}
+
+TEST_F(Travel, TheChiefGoesInPlaceOfAWorkerWhoDoesNotExist) {
+  Play("set bt_worker 3");
+  EnterCamp();
+  GameManager::instance->ChangeMap("Cave");
+  game.Step(3);
+  EXPECT_TRUE(WorkerManager::instance->CurrentSelectedWorker()->HasCeoName());
+  EXPECT_TRUE(Warned("bt_worker"));
 }
 
 TEST_F(Travel, ThePlainChooserGoesAtOnce) {

@@ -79,7 +79,7 @@ TEST_F(DialogsTest, ChangingTheLanguageRelabelsTheSettingsAndTheDisplayAtOnce) {
 TEST_F(DialogsTest, WhatsNewReturnsUntilItIsDismissedForGood) {
   const std::string enter = "start\npress OnClickBg\nwait 1\n";
   Play("set intro 1\nset tutoend 1\n" + enter + "press OnClickOkay\nwait 0.5\nexpect-count UpdateList == 0\nquit");
-  Play(enter + "press DontRepeat\npress OnClickOkay\nquit");
+  Play(enter + "press dontRepeat\npress OnClickOkay\nquit");
   Play(enter + "expect-count UpdateList == 0");
 }
 

@@ -21,16 +21,18 @@ namespace {
 class HudTest : public GameTest {
  protected:
   static UIManager& Ui() { return *UIManager::instance; }
-  static float SlotHeight(int index) { return Ui().workerSlot[index]->Object().localPosition.y; }
+  static float SlotPlace(int index) { return Ui().workerSlot[index]->Object().localPosition.x; }
   static bool SlotShown(int index) { return Ui().workerSlot[index]->Object().IsActive(); }
 
-  void EnterWithThreeWorkers() {
+  void EnterWithFiveWorkers() {
     EnterCamp();
     game.Kill();
-    Play(R"(set wk_ct 3
-            set wk_sp 2
+    Play(R"(set wk_ct 5
+            set wk_sp 4
             set wk_1 "1_0,1,0,3,3,3,3,3,10"
-            set wk_2 "1_1,1,0,3,3,3,3,3,10")");
+            set wk_2 "1_1,1,0,3,3,3,3,3,10"
+            set wk_3 "1_2,1,0,3,3,3,3,3,10"
+            set wk_4 "1_3,1,0,3,3,3,3,3,10")");
     EnterCamp();
   }
 };
@@ -76,9 +78,16 @@ TEST_F(HudTest, RelocationStopsTheRestCooldownAndTheWorkerButtons) {
   EXPECT_FLOAT_EQ(Ui().restButtonImage->fillAmount, 0.25f);
   EXPECT_FALSE(Ui().restButton->interactable);
 
-  Play("back\nwait 3\nexpect-count OnClickCollect == 1");
+  Play("back\nexpect-panel none\nwait 3\nexpect-count OnClickCollect == 1");
   EXPECT_FALSE(World::isEdit);
   EXPECT_TRUE(Ui().restButton->interactable);
+}
+
+TEST_F(HudTest, TheBackKeyClosesARingMenuBeforeItOffersToQuit) {
+  EnterCamp();
+  Play("press OnClickHome\nwait 0.6\nback\nexpect-panel none");
+  EXPECT_FALSE(Ui().bgDarkness->IsActive());
+  Play("back\nexpect-panel Close");
 }
 
 TEST_F(HudTest, LeavingBuildModeByAnyButtonRemovesTheUnplacedBuilding) {
@@ -96,30 +105,30 @@ TEST_F(HudTest, LeavingBuildModeByAnyButtonRemovesTheUnplacedBuilding) {
 }
 
 TEST_F(HudTest, AStackedColumnShowsOnlyTheSelectedWorker) {
-  EnterWithThreeWorkers();
+  EnterWithFiveWorkers();
   Play("press OnClickWorker/2\nexpect-panel none\npress OnClickWorkerExpandButton\nwait 0.4");
   EXPECT_EQ(WorkerManager::instance->CurrentSelectedWorkerIndex(), 2);
   Ui().RefreshAllWorkerUI();
   EXPECT_FALSE(SlotShown(0) || SlotShown(1) || SlotShown(3));
-  EXPECT_EQ(SlotHeight(2), Ui().workerUiFirstPos.y);
+  EXPECT_EQ(SlotPlace(2), Ui().workerUiFirstPos.x);
   Play("press OnClickWorker/2\nexpect-panel Worker");
 }
 
 TEST_F(HudTest, AnInterruptedSlideTurnsBackWithoutAJump) {
-  EnterWithThreeWorkers();
-  const float spread = SlotHeight(2);
+  EnterWithFiveWorkers();
+  const float spread = SlotPlace(2);
   Ui().OnClickWorkerExpandButton();
   game.Step(5);
-  const float midway = SlotHeight(2);
+  const float midway = SlotPlace(2);
   Ui().OnClickWorkerExpandButton();
   EXPECT_LT(midway, spread - 50);
-  EXPECT_NEAR(SlotHeight(2), midway, 20);
+  EXPECT_NEAR(SlotPlace(2), midway, 20);
   game.Wait(0.3);
-  EXPECT_EQ(SlotHeight(2), spread);
+  EXPECT_EQ(SlotPlace(2), spread);
 }
 
 TEST_F(HudTest, TheButtonsKeepInsideTheSafeAreaAndOutOfTheMiddle) {
-  EnterCamp();
+  EnterWithFiveWorkers();
   for (const Vec2Int size : {Vec2Int(720, 1280), Vec2Int(1080, 2340), Vec2Int(1200, 1600)}) {
     Screen::Resize(size);
     if (size.y == 2340) Screen::SetSafeArea({{0, 60}, {1080, 2230}});

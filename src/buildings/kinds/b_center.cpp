@@ -36,7 +36,7 @@ bool B_Center::ShowInterface() {
       {ActionIconType::InApp, Bind(this, &B_Center::ShowInAppUI)},
       {ActionIconType::Recruit, Bind(this, &B_Center::ShowRecruitUI)},
   };
-  if (World::instance->worldType != World::WorldType::Main) {
+  if (!World::IsMainCamp()) {
     std::erase_if(buttons, [](const MenuButton& button) {
       return button.icon == ActionIconType::Research || button.icon == ActionIconType::Recruit;
     });

@@ -7,8 +7,9 @@
 namespace hud {
 namespace {
 
-constexpr float kRound = 84;
 constexpr float kPitch = 88;
+// Of the workers, and of the round buttons under them.
+constexpr float kWidePitch = 112;
 constexpr Vec2 kActionSize{138, 132};
 
 const AnimationSet kPulse{{{.state = "Pulse",
@@ -90,18 +91,21 @@ void AddLowerMenus(SceneObject& area, UIManager& ui) {
   kit::RoundButton(right, HANDLER(ui, OnClickHome), "Icon/Home", {});
   AddRestButton(right, ui, {0, kPitch});
 
-  SceneObject& row = MenuGroup(area, ui, {1, 0}, {-356, 14 + kRound / 2});
+  SceneObject& row = MenuGroup(area, ui, {0, 0}, {64 + 2 * kWidePitch, 74});
   kit::RoundButton(row, HANDLER(ui, OnClickClean), "Icon/Cleaning", {});
-  kit::RoundButton(row, HANDLER(ui, OnClickCoupon), "Icon/Coupon", {-kPitch, 0});
-  kit::RoundButton(row, HANDLER(ui, OnClickMinigame), "Icon/Minigame", {-2 * kPitch, 0});
+  kit::RoundButton(row, HANDLER(ui, OnClickCoupon), "Icon/Coupon", {-kWidePitch, 0});
+  kit::RoundButton(row, HANDLER(ui, OnClickMinigame), "Icon/Minigame", {-2 * kWidePitch, 0});
 }
 
 void AddRelocationControls(SceneObject& area, UIManager& ui) {
-  SceneObject& controls = area.AddChild("Relocation", {0, 74}).Anchor({0.5f, 0});
-  const kit::ButtonParts okay =
-      kit::TextButton(controls, HANDLER(ui, OnClickReinstallOkay), "", {}, {280, 104}, kit::Face::Green, "UI/Check");
+  SceneObject& controls = area.AddChild("Relocation").Stretch();
+  const kit::ButtonParts okay = kit::TextButton(controls, HANDLER(ui, OnClickReinstallOkay), "", {0, 74}, {280, 104},
+                                                kit::Face::Green, "UI/Check");
   Localise(*okay.label, "hud/relocate", 0);
-  Localise(kit::Label(controls, "", {0, 100}, {460, 76}, 28), "hud/relocate", 1);
+  okay.root.Anchor({0.5f, 0});
+  Text& hint = kit::Label(controls, "", {0, -190}, {560, 76}, 28);
+  hint.Object().Anchor({0.5f, 1});
+  Localise(hint, "hud/relocate", 1);
   controls.SetActive(false);
   ui.reinstallOkButton = &controls;
 }
@@ -118,9 +122,10 @@ void AddMenus(SceneObject& area, UIManager& ui) {
 void AddWorkerColumn(SceneObject& area, UIManager& ui) {
   constexpr int kSlots = 5;
   SceneObject& column = area.AddChild("Workers").Anchor({0, 0});
-  ui.workerUiFirstPos = {66, 76};
-  ui.workerUiInterval = {0, 128};
-  ui.workerExpandButtonOffset = {0, 98};
+  // It runs sideways: upright, the third worker would already stand in the middle of the screen.
+  ui.workerUiFirstPos = {64, 206};
+  ui.workerUiInterval = {kWidePitch, 0};
+  ui.workerExpandButtonOffset = {84, 6};
   ui.workerSelectEffect = &column.AddChild("SelectedMark");
   Image& halo = kit::Icon(*ui.workerSelectEffect, "UI/Disc", {0, 6}, 120);
   halo.color = Palette::kSun;
@@ -130,13 +135,12 @@ void AddWorkerColumn(SceneObject& area, UIManager& ui) {
     ui.workerSlot.emplace_back(Instantiate("UI/WorkerSlot", &column).Get<UI_WorkerSlot>());
   ui.groups.chief = OwnLock(ui.workerSlot.front()->Object());
 
-  // Turned a quarter, so that mirroring it makes the arrow point up or down.
   SceneObject& arrow = column.AddChild("", {}, {64, 64});
-  arrow.localRotation = -90;
   kit::Pressable(arrow, HANDLER(ui, OnClickWorkerExpandButton));
   kit::Icon(arrow, "UI/Disc", {}, 56).color = Palette::kInk;
   kit::Icon(arrow, "UI/Disc", {}, 49).color = Palette::kHoney;
-  kit::Icon(arrow, "UI/Arrow", {}, 42);
+  // It points the way the buttons will slide.
+  kit::Icon(arrow, "UI/Arrow", {}, 42).Object().localScale.x = -1;
   ui.workerExpandButton = &arrow;
 }
 

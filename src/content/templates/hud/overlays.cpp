@@ -35,7 +35,7 @@ void BuildUpdateList(SceneObject& root) {
     kit::Label(row, kit::Words("update_list/news", i), {42, 0}, {488, 72}, 23, Align::Left);
   }
   kit::Label(body, kit::Words("update_list/text", 2), {-70, -172}, {440, 64}, 26, Align::Left);
-  panel.dontRepeat = &kit::Switch(body, "DontRepeat", {232, -172});
+  panel.dontRepeat = &kit::Switch(body, "dontRepeat", {232, -172});
   kit::TextButton(body, HANDLER(panel, OnClickOkay), kit::Words("update_list/text", 3), {0, -280}, {320, 96});
 }
 

@@ -21,7 +21,7 @@ void BuildPanel(SceneObject& root) {
   std::vector<kit::Tab> tabs = {
       {HANDLER(panel, OnClickTab, 0), kit::Words(kText, Words::Quests), "Icon/Quest"},
       {HANDLER(panel, OnClickTab, 1), kit::Words(kText, Words::Achievements), "Icon/Achievement"}};
-  if (World::instance->worldType != World::WorldType::Main) {
+  if (!World::IsMainCamp()) {
     tabs.push_back({HANDLER(panel, OnClickTab, 2), kit::Words(kText, Words::BuildObjectives)});
     // Three headers have no room for their pictures.
     for (kit::Tab& tab : tabs) tab.icon = {};
