@@ -39,6 +39,27 @@ TEST_F(RosterTest, RecordsAreReadOrBroughtIntoRangeOrRefused) {
   }
 }
 
+TEST_F(RosterTest, ChangingTheLanguageKeepsTheChiefAndEveryWorker) {
+  const std::vector<std::string> records = {"0_0,7,30,14,9,11,10,12,22", "1_47,3,5,5,6,7,8,9,8", "2_7,4,9,9,8,7,6,5,18",
+                                            "3_7,2,1,6,6,6,6,20,12"};
+  game.Set("cp_lv", 20);
+  game.Set("wk_ct", static_cast<int>(records.size()));
+  for (int slot = 0; slot < std::ssize(records); ++slot) game.Set(fmt::format("wk_{}", slot), records[slot]);
+  const auto roster = [] {
+    std::vector<std::string> cats;
+    for (int slot = 0; slot < Roster().WorkerCount(); ++slot) cats.push_back(Cat(slot).GetSaveString());
+    return cats;
+  };
+  EnterCamp();
+  const std::string englishName = Cat().Name();
+
+  Play("press ShowSetting\nwait 0.4\npress OnValueChanged_Language\npress OnValueChanged_Language/6");
+  EXPECT_EQ(roster(), records);
+  Restart();
+  EXPECT_EQ(roster(), records);
+  EXPECT_NE(Cat().Name(), englishName);
+}
+
 TEST_F(RosterTest, ADamagedRosterIsRepairedAtLoad) {
   Play(R"(
     set wk_ct 3
