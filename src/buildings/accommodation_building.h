@@ -37,7 +37,9 @@ class AccommodationBuilding : public BuildingObject {
   // Each call counts one guest's exit; from the `capacity`-th on, the amount waits in the bubble.
   void EarnMoney(int amount, bool isPineCone);
   void EarnMoney(int amount, int type);
+  // The tap on the bubble. It pays in whichever cone is held, so both kinds of payment are collected alike.
   void GetMoney();
+  void GetMoneyVer2() { GetMoney(); }
 
   void OnClickCleaning();
   void CleaningSuccess();

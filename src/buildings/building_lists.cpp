@@ -56,10 +56,8 @@ struct ExtraDecorations {
 };
 
 constexpr ExtraDecorations kExtras[] = {
-    {StatueN, kMain, 9, ChristmasSnowMan, 3},
-    {StatueN, kCave, 6, Pot, 2},
-    {StatueN, kPlayground, 8, Balloons, 1},
-    {StatueN, kSnow, 9, Snowman, 2},
+    {StatueN, kMain, 9, ChristmasSnowMan, 3},      {StatueN, kCave, 6, Pot, 2},
+    {StatueN, kPlayground, 8, Balloons, 1},        {StatueN, kSnow, 9, Snowman, 2},
     {FlowerY, kEveryCamp, 14, Flower_Nyangson, 2},
 };
 
@@ -67,10 +65,8 @@ int CurrentCamp() { return static_cast<int>(World::instance->worldType); }
 
 bool IsCurrent(int camp) { return camp == kEveryCamp || camp == CurrentCamp(); }
 
-// The middle of a decoration's keys.
-std::string_view CampInfix() {
-  constexpr std::string_view kInfixes[] = {"", "cv_", "pg_", "sm_"};
-  return kInfixes[CurrentCamp()];
+std::string DecoKeyCode(std::string_view worldKeyCode, std::string_view code) {
+  return fmt::format("{}{}{}", worldKeyCode, worldKeyCode.empty() ? "" : "_", code);
 }
 
 bool IsAmong(PlacableObjectID id, PlacableObjectID first, int count) { return id >= first && id < first + count; }
@@ -119,6 +115,11 @@ std::optional<BuildingRecord> BuildingRecord::Parse(std::string_view text) {
   return record;
 }
 
+std::string_view WorldKeyCode::Current() {
+  constexpr std::string_view kByCamp[] = {kMain, kCave, kPlayground, kSnowMountain};
+  return kByCamp[CurrentCamp()];
+}
+
 std::span<const BuildingList> BuildingList::All() { return kLists; }
 
 const BuildingList* BuildingList::Of(PlacableObjectID id) {
@@ -131,16 +132,14 @@ const BuildingList* BuildingList::Of(PlacableObjectID id) {
   return nullptr;
 }
 
-bool BuildingList::BelongsToThisCamp() const { return IsCurrent(camp); }
-
 bool BuildingList::BelongsToSideCamp() const { return camp > kMain; }
 
-std::string BuildingList::CountKey() const {
-  return shape == Decorations ? fmt::format("bddcc_{}{}", CampInfix(), code) : fmt::format("bdc_{}", code);
+std::string BuildingList::CountKey(std::string_view worldKeyCode) const {
+  return shape == Decorations ? "bddcc_" + DecoKeyCode(worldKeyCode, code) : fmt::format("bdc_{}", code);
 }
 
-std::string BuildingList::EntryKey(int index) const {
-  if (shape == Decorations) return fmt::format("bddc_{}{}{}", CampInfix(), code, index);
+std::string BuildingList::EntryKey(std::string_view worldKeyCode, int index) const {
+  if (shape == Decorations) return fmt::format("bddc_{}{}", DecoKeyCode(worldKeyCode, code), index);
   return shape == Single ? fmt::format("bd_{}", code) : fmt::format("bd_{}{}", code, index);
 }
 

@@ -22,6 +22,15 @@ struct BuildingRecord {
   int second = -1;
 };
 
+// What a side camp puts into the keys of its decorations. The main camp puts nothing.
+namespace WorldKeyCode {
+inline constexpr std::string_view kMain;
+inline constexpr std::string_view kCave = "cv";
+inline constexpr std::string_view kPlayground = "pg";
+inline constexpr std::string_view kSnowMountain = "sm";
+std::string_view Current();
+}  // namespace WorldKeyCode
+
 struct BuildingList {
   enum class Shape { Single, Numbered, Decorations };
   static constexpr int kCount = 26;
@@ -32,10 +41,9 @@ struct BuildingList {
   static const BuildingList* Of(PlacableObjectID id);
 
   int Index() const { return static_cast<int>(this - All().data()); }
-  bool BelongsToThisCamp() const;
   bool BelongsToSideCamp() const;
-  std::string CountKey() const;
-  std::string EntryKey(int index) const;
+  std::string CountKey(std::string_view worldKeyCode) const;
+  std::string EntryKey(std::string_view worldKeyCode, int index) const;
   // None when the record names no object of this list.
   std::optional<PlacableObjectID> ObjectOf(const BuildingRecord& record) const;
 

@@ -1,80 +1,54 @@
-// The registry's records: restoring them, and keeping them in step with the camp.
+// The registry's records: keeping them in step with the camp.
 #include "buildings/building_manager.h"
 
 #include "buildings/building_object.h"
 #include "core/pref_keys.h"
-#include "core/resource_loader.h"
-#include "core/stored_value.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/system/log.h"
 #include "quests/quest_manager.h"
 #include "ui/ui_manager.h"
-#include "world/world_rule.h"
-
-namespace {
-
-constexpr int kCellCount = WorldRule::kGridSize * WorldRule::kGridSize;
-
-// The object that a stored text stands for, not yet placed; null when it stands for none.
-BuildingObject* MakeObject(const BuildingList& list, const std::string& text) {
-  const std::optional<BuildingRecord> record = BuildingRecord::Parse(text);
-  const std::optional<PlacableObjectID> id = record ? list.ObjectOf(*record) : std::nullopt;
-  if (!id) return nullptr;
-  BuildingObject* object = ResourceLoader::instance->GetObject(*id, {0, 0, 0}).Get<BuildingObject>();
-  if (!WorldRule::IsValidNodeIndex(Vec2Int(record->x, record->y) + object->ObjectSize() - 1)) {
-    object->Object().Destroy();
-    return nullptr;
-  }
-  object->applyReputation = list.shape == BuildingList::Shape::Decorations && record->second == 1;
-  return object;
-}
-
-}  // namespace
-
-void BuildingManager::Load() {
-  for (const BuildingList& list : BuildingList::All()) {
-    if (list.BelongsToThisCamp()) LoadList(list);
-  }
-}
-
-// Each object registers again as it is placed, so the entries close up over any that were skipped.
-void BuildingManager::LoadList(const BuildingList& list) {
-  const int stored = ReadIntInRange(list.CountKey(), 0, 0, list.shape == BuildingList::Shape::Single ? 1 : kCellCount);
-  for (int index = 0; index < stored; ++index) {
-    const std::string text = PrefsStore::GetString(list.EntryKey(index));
-    BuildingObject* object = MakeObject(list, text);
-    if (!object) continue;
-    BuildCountUp(object->BuildingType());
-    object->PlaceWithLoadString(text);
-  }
-  const int restored = static_cast<int>(EntriesOf(list).size());
-  if (restored == stored) return;
-  Log::Warning("Skipped {} damaged of the {} entries that \"{}\" counts", stored - restored, stored, list.CountKey());
-  PrefsStore::SetInt(list.CountKey(), restored);
-}
 
 void BuildingManager::RegisterBuilding(BuildingObjectType type, BuildingObject* bObject) {
   if (type == BuildingObjectType::Deco) {
-    AddDecoReputation(bObject);
-    bObject->applyReputation = true;
-  }
-  if (const BuildingList* list = ListFor(*bObject)) {
-    std::vector<Entry>& entries = EntriesOf(*list);
-    auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.object.Get() == bObject; });
-    if (entry == entries.end()) entry = entries.insert(entry, {bObject, {}});
-    entry->record = bObject->GetSaveString();
-    SaveFrom(*list, static_cast<int>(entry - entries.begin()));
-    if (list->BelongsToSideCamp()) IsFirstBuild(bObject->id);
+    RegisterDeco(bObject);
+  } else {
+    Enter(*bObject);
   }
   QuestManager::OnBuildBuilding(type);
 }
 
-void BuildingManager::DeregisterBuilding(BuildingObjectType /*type*/, BuildingObject* bObject) {
-  const BuildingList* list = ListFor(*bObject);
+void BuildingManager::DeregisterBuilding(BuildingObjectType type, BuildingObject* bObject) {
+  if (type == BuildingObjectType::Deco) return DeleteDeco(bObject);
+  Erase(*bObject);
+}
+
+void BuildingManager::RegisterDeco(BuildingObject* bo) { RegisterDecoWithKeyName(WorldKeyCode::Current(), bo); }
+
+void BuildingManager::RegisterDecoWithKeyName(std::string_view name, BuildingObject* bo) {
+  AddDecoReputation(bo);
+  bo->applyReputation = true;
+  Enter(*bo, name);
+}
+
+void BuildingManager::DeleteDeco(BuildingObject* bo) { DeleteDecoWithKeyName(WorldKeyCode::Current(), bo); }
+
+void BuildingManager::Enter(BuildingObject& object, std::string_view name) {
+  const BuildingList* list = ListFor(object);
   if (!list) return;
-  std::erase_if(EntriesOf(*list), [&](const Entry& entry) { return entry.object.Get() == bObject; });
-  SaveFrom(*list, 0);
+  std::vector<Entry>& entries = EntriesOf(*list);
+  auto entry = std::ranges::find_if(entries, [&](const Entry& e) { return e.object.Get() == &object; });
+  if (entry == entries.end()) entry = entries.insert(entry, {&object, {}});
+  entry->record = object.GetSaveString();
+  SaveFrom(*list, name, static_cast<int>(entry - entries.begin()));
+  if (list->BelongsToSideCamp()) IsFirstBuild(object.id);
+}
+
+void BuildingManager::Erase(const BuildingObject& object, std::string_view name) {
+  const BuildingList* list = ListFor(object);
+  if (!list) return;
+  std::erase_if(EntriesOf(*list), [&](const Entry& entry) { return entry.object.Get() == &object; });
+  SaveFrom(*list, name, 0);
 }
 
 const BuildingList* BuildingManager::ListFor(const BuildingObject& object) {
@@ -83,21 +57,27 @@ const BuildingList* BuildingManager::ListFor(const BuildingObject& object) {
   return list;
 }
 
-void BuildingManager::SaveFrom(const BuildingList& list, int firstIndex) {
+void BuildingManager::SaveFrom(const BuildingList& list, std::string_view name, int firstIndex) {
   const std::vector<Entry>& entries = EntriesOf(list);
   const int count = static_cast<int>(entries.size());
-  for (int index = firstIndex; index < count; ++index) PrefsStore::SetString(list.EntryKey(index), entries[index].record);
-  PrefsStore::SetInt(list.CountKey(), count);
+  for (int index = firstIndex; index < count; ++index)
+    PrefsStore::SetString(list.EntryKey(name, index), entries[index].record);
+  PrefsStore::SetInt(list.CountKey(name), count);
   PrefsStore::Flush();
 }
 
 // Every side-camp building has an objective, whose reward waits in the quest panel until it is claimed.
 void BuildingManager::IsFirstBuild(PlacableObjectID id) {
-  if (PrefsStore::GetInt(PrefKeys::kBuildObjectiveClaimed(static_cast<int>(id))) == 0) UIManager::instance->QuestNewSetActive(true);
+  if (PrefsStore::GetInt(PrefKeys::kBuildObjectiveClaimed(static_cast<int>(id))) == 0)
+    UIManager::instance->QuestNewSetActive(true);
 }
 
 void BuildingManager::ChangeCount(BuildingObjectType type, int change) {
-  if (type == BuildingObjectType::Deco) return;
+  using enum BuildingObjectType;
+  if (type == Deco) return;
+  if (type == Center || type == CampFire || type == SpaVilla || type == SkiResort) {
+    return Log::Error("This Building Not Handled : {}", NameOf(type));
+  }
   counts_[static_cast<int>(type)] += change;
   for (const SiteMarker& marker : siteMarkers) marker.object->SetActive(Count(marker.type) < marker.hiddenFromCount);
 }
@@ -116,4 +96,9 @@ std::vector<Ref<BuildingObject>> BuildingManager::All(BuildingObjectType type) c
   std::vector<Ref<BuildingObject>> objects = All();
   std::erase_if(objects, [type](const Ref<BuildingObject>& object) { return object->BuildingType() != type; });
   return objects;
+}
+
+BuildingObject* BuildingManager::Single(BuildingObjectType type) const {
+  const std::vector<Ref<BuildingObject>> objects = All(type);
+  return objects.empty() ? nullptr : objects.front().Get();
 }

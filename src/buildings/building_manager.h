@@ -4,9 +4,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "buildings/building_ids.h"
+#include "buildings/building_counts.h"
 #include "buildings/building_lists.h"
 #include "platform/scene/scene_component.h"
 #include "platform/system/math.h"
@@ -15,7 +16,7 @@ class AccommodationBuilding;
 class BuildingObject;
 class ServiceBuilding;
 
-class BuildingManager final : public SceneComponent {
+class BuildingManager final : public SceneComponent, public BuildingCounts {
  public:
   static inline Ref<BuildingManager> instance;
 
@@ -32,7 +33,6 @@ class BuildingManager final : public SceneComponent {
     Ref<SceneObject> object;
   };
 
-  BuildingManager() { CountMax(BuildingObjectType::Tent) = 1; }
   void OnCreate() override { instance = this; }
 
   // Restores the current camp's buildings and decorations, once its grid stands.
@@ -41,19 +41,22 @@ class BuildingManager final : public SceneComponent {
   // Both write through to the save. Registering again rewrites the record and raises the building event again.
   void RegisterBuilding(BuildingObjectType type, BuildingObject* bObject);
   void DeregisterBuilding(BuildingObjectType type, BuildingObject* bObject);
-  void DeleteDeco(BuildingObject* bo) { DeregisterBuilding(BuildingObjectType::Deco, bo); }
+  void DeleteDeco(BuildingObject* bo);
   void BuildCountUp(BuildingObjectType type) { ChangeCount(type, 1); }
   void BuildCountDown(BuildingObjectType type) { ChangeCount(type, -1); }
 
-  // How many of a kind are built, and how many the camp's level allows.
-  int Count(BuildingObjectType type) const { return counts_[static_cast<int>(type)]; }
-  int CountMax(BuildingObjectType type) const { return caps_[static_cast<int>(type)]; }
-  int& CountMax(BuildingObjectType type) { return caps_[static_cast<int>(type)]; }
   // The registered objects, or those of one kind, in the order of their records.
   std::vector<Ref<BuildingObject>> All() const;
   std::vector<Ref<BuildingObject>> All(BuildingObjectType type) const;
   // Also the spa villa and the ski resort, which are on no list and have level 0 until they are bought.
   std::vector<Ref<BuildingObject>> AllStanding() const;
+  // The kinds of which there is one at most; null while it is not built.
+  BuildingObject* Cafe() const { return Single(BuildingObjectType::Cafe); }
+  BuildingObject* Library() const { return Single(BuildingObjectType::Library); }
+  BuildingObject* Spa() const { return Single(BuildingObjectType::Spa); }
+  BuildingObject* Museum() const { return Single(BuildingObjectType::Museum); }
+  BuildingObject* CatTower() const { return Single(BuildingObjectType::CatTower); }
+  BuildingObject* Viking() const { return Single(BuildingObjectType::Viking); }
 
   bool IsUnlocked(PlacableObjectID id) const;
   bool HasRemain(PlacableObjectID id) const;
@@ -64,7 +67,7 @@ class BuildingManager final : public SceneComponent {
   // Lights the quest badge while the reward for building this object is unclaimed.
   static void IsFirstBuild(PlacableObjectID id);
   // Where the next farm goes.
-  Vec3 FarmPosition() const { return kFarmPositions[Count(BuildingObjectType::Farm) == 0 ? 0 : 1]; }
+  Vec3 FarmPosition() const { return kFarmPositions[FarmCount() == 0 ? 0 : 1]; }
 
   // Stores this camp's building reputation and gives that of all four.
   int GetBuildingReputation() const;
@@ -81,9 +84,6 @@ class BuildingManager final : public SceneComponent {
   void CloseAllTent() const;
   void ShowEventBubble(bool isShow) const;
 
-  bool bigTentAllowed = false;
-  bool caveTentAllowed = false;
-  bool caveBigTentAllowed = false;
   // The registry hides these by itself.
   std::vector<SiteMarker> siteMarkers;
 
@@ -96,11 +96,24 @@ class BuildingManager final : public SceneComponent {
 
   std::vector<Entry>& EntriesOf(const BuildingList& list) { return lists_[list.Index()]; }
   static const BuildingList* ListFor(const BuildingObject& object);
-  void LoadList(const BuildingList& list);
-  void SaveFrom(const BuildingList& list, int firstIndex);
+  BuildingObject* Single(BuildingObjectType type) const;
   void ChangeCount(BuildingObjectType type, int change);
 
-  std::array<int, kBuildingObjectTypeCount> counts_{};
-  std::array<int, kBuildingObjectTypeCount> caps_{};
+  // `name` is the camp's WorldKeyCode, which only the keys of decorations carry.
+  void LoadMainCamp();
+  void LoadCave();
+  void LoadPlayground();
+  void LoadSnowMountain();
+  void LoadBuildingsOf(int camp);
+  void LoadDecoWithKeyName(std::string_view name);
+  void LoadList(const BuildingList& list, std::string_view name = {});
+
+  void RegisterDeco(BuildingObject* bo);
+  void RegisterDecoWithKeyName(std::string_view name, BuildingObject* bo);
+  void DeleteDecoWithKeyName(std::string_view name, BuildingObject* bo) { Erase(*bo, name); }
+  void Enter(BuildingObject& object, std::string_view name = {});
+  void Erase(const BuildingObject& object, std::string_view name = {});
+  void SaveFrom(const BuildingList& list, std::string_view name, int firstIndex);
+
   std::array<std::vector<Entry>, BuildingList::kCount> lists_;
 };

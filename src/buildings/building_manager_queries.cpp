@@ -12,6 +12,9 @@ namespace {
 
 using enum BuildingObjectType;
 
+constexpr BuildingObjectType kServices[] = {Spa,   Cafe,    Library, Hammock, Bed,       Table,    Viking,   CatTower,
+                                            Store, Parasol, SeeSaw,  CatBox,  SkiResort, SmallSpa, IcePalace};
+
 // The rows of "build/text".
 enum StateText { kSomeLeft = 1, kNoneLeft, kBuilt, kLockedUntil, kUnlimited };
 
@@ -90,8 +93,7 @@ AccommodationBuilding* BuildingManager::GetEmptyAccommodation() const {
 
 ServiceBuilding* BuildingManager::GetEmptyServiceBuilding() const {
   std::vector<ServiceBuilding*> free;
-  for (const BuildingObjectType type : {Spa, Cafe, Library, Hammock, Bed, Table, Viking, CatTower, Store, Parasol,
-                                        SeeSaw, CatBox, SkiResort, SmallSpa, IcePalace}) {
+  for (const BuildingObjectType type : kServices) {
     for (ServiceBuilding* service : OpenToGuests<ServiceBuilding>(*this, {type})) {
       if (service->HaveEmptySlot()) free.push_back(service);
     }

@@ -8,7 +8,8 @@
 namespace {
 
 // By camp.
-constexpr std::string_view kReputationKeys[] = {"building_rep", "building_rep_cv", "building_rep_pg", "building_rep_sm"};
+constexpr std::string_view kReputationKeys[] = {"building_rep", "building_rep_cv", "building_rep_pg",
+                                                "building_rep_sm"};
 
 struct ByLevel {
   int At(int level) const { return base + perLevel * level; }
@@ -63,7 +64,8 @@ Worth WorthOf(BuildingObjectType type) {
 
 int BuildingManager::GetBuildingReputation() const {
   int here = 0;
-  for (const Ref<BuildingObject>& object : AllStanding()) here += WorthOf(object->BuildingType()).reputation.At(object->Level());
+  for (const Ref<BuildingObject>& object : AllStanding())
+    here += WorthOf(object->BuildingType()).reputation.At(object->Level());
   PrefsStore::SetInt(kReputationKeys[static_cast<int>(World::instance->worldType)], here);
   int total = 0;
   for (const std::string_view key : kReputationKeys) total = SaturatingAdd(total, std::max(0, PrefsStore::GetInt(key)));
@@ -118,7 +120,8 @@ int BuildingManager::GetTotalYield() const {
 int BuildingManager::GetMaxGuestCount() const {
   constexpr int kOakHouseGuests = 5;
   constexpr int kCampCarGuests = 3;
-  int total = kOakHouseGuests * Count(BuildingObjectType::OakHouse) + kCampCarGuests * Count(BuildingObjectType::CampCar);
-  for (const Ref<BuildingObject>& tent : All(BuildingObjectType::Tent)) total += static_cast<AccommodationBuilding&>(*tent).Capacity();
+  int total = kOakHouseGuests * OakCount() + kCampCarGuests * CarCount();
+  for (const Ref<BuildingObject>& tent : All(BuildingObjectType::Tent))
+    total += static_cast<AccommodationBuilding&>(*tent).Capacity();
   return total;
 }

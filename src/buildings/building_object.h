@@ -60,6 +60,8 @@ class BuildingObject : public WorldObject {
   bool IsPlacable() const { return placable; }
   // Lifted for a move. It is still in the save, at its old cells, but takes no guests.
   bool IsBeingMoved() const { return stage_ == Stage::Moving; }
+  // Whether a cancelled move would put it back on any of those cells.
+  bool WouldReturnOnto(Vec2Int zero, Vec2Int size) const;
 
   // The template that it was made from.
   PlacableObjectID id = {};
@@ -94,7 +96,9 @@ class BuildingObject : public WorldObject {
     return (BuildingObject::GetSaveString() + ... + ("," + std::to_string(static_cast<int>(fields))));
   }
   // A decoration's record: the head, its type, and whether its reputation has been granted.
-  std::string DecorationSaveString(int type) const { return SaveStringWith(type) + (applyReputation ? ",True" : ",False"); }
+  std::string DecorationSaveString(int type) const {
+    return SaveStringWith(type) + (applyReputation ? ",True" : ",False");
+  }
 
   Ref<BuildingGuide> guide;
   Vec3 oldPosition{0, 0, 0};

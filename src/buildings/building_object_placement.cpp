@@ -122,6 +122,12 @@ void BuildingObject::Reinstall() {
   BuildPreview(oldPosition);
 }
 
+bool BuildingObject::WouldReturnOnto(Vec2Int zero, Vec2Int size) const {
+  const Vec2 apart = glm::abs(Vec2(zero) + Vec2(size) * 0.5f - Vec2(oldPosition));
+  const Vec2 touching = Vec2(size + objectSize) * 0.5f;
+  return IsBeingMoved() && apart.x < touching.x && apart.y < touching.y;
+}
+
 void BuildingObject::ReinstallConfirm(bool confirm) {
   if (stage_ != Stage::Moving || (confirm && !AcceptSpot())) return;
   stage_ = Stage::Standing;
@@ -139,5 +145,6 @@ void BuildingObject::BookReinstall() {
   ReinstallManager* booking = ReinstallManager::instance;
   if (booking->IsBooking()) return UIManager::instance->Refuse(NoticeCode::MoveAlreadyBooked);
   World::instance->CancelSelect();
-  UIManager::instance->MakeAreYouSurePanel()->Init(Bind(booking, &ReinstallManager::BookingReinstall), nullptr, TextManager::instance().GetYesNoMsg(kBookMoveQuestion));
+  UIManager::instance->MakeAreYouSurePanel()->Init(Bind(booking, &ReinstallManager::BookingReinstall), nullptr,
+                                                   TextManager::instance().GetYesNoMsg(kBookMoveQuestion));
 }

@@ -85,7 +85,7 @@ bool TutorialManager::JumpTutorial() {
     tutorialProgress = StandsAt(NatureObjectType::BerryBush, kTutorialBush) ? CollectModeOn : TapTree;
   } else if ((stored == TapTree || stored == CollectModeOff) && !StandsAt(NatureObjectType::Tree, kTutorialTree)) {
     tutorialProgress = WalkAway;
-  } else if (stored == OpenBuild && BuildingManager::instance->Count(BuildingObjectType::Tent) > 0) {
+  } else if (stored == OpenBuild && BuildingManager::instance->TentCount() > 0) {
     Log::Info("텐트 발견! 튜토리얼 강제 완료");
     tutorialProgress = Farewell;
     SaveTutorialProgress();

@@ -24,9 +24,11 @@ void UI_EventBubble::Init(const Sprite* icon, float time) {
   StartRoutine(RestRoutine(time));
 }
 
+// A service initialises its bubble anew for every payment, also in the second after it was tapped.
 void UI_EventBubble::PopIn() {
+  if (closing_) return;
   Pop::In(Object());
-  StartRoutine(BobRoutine());
+  if (!bobbing_.IsRunning()) bobbing_ = StartRoutine(BobRoutine());
 }
 
 void UI_EventBubble::SetPriority(int priority) {

@@ -39,4 +39,5 @@ class UI_EventBubble final : public SceneComponent, public ClickHandler {
   bool preventDouble = false;
   BubbleEvent eventFunction;
   bool closing_ = false;
+  RoutineHandle bobbing_;
 };

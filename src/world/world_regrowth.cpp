@@ -1,9 +1,11 @@
 // Harvested nature grows back: each kind fills one of its few slots at its own pace.
+#include "buildings/building_object.h"
 #include "core/resource_loader.h"
 #include "platform/routines/waits.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/system/random.h"
+#include "ui/ui_manager.h"
 #include "world/camp_facts.h"
 #include "world/regen_kinds.h"
 #include "world/world.h"
@@ -53,7 +55,9 @@ WorldObject* World::TryGenerateObject(int code, Vec2Int size) {
   return nullptr;
 }
 
-// A worker needs room on either side of it.
+// A worker needs room on either side of it, also once a building that is being moved has been put back.
 bool World::RegenPlacable(int x, int y, Vec2Int size) {
+  const BuildingObject* lifted = UIManager::instance->currentReinstallTarget;
+  if (lifted && lifted->WouldReturnOnto({x - 1, y}, {size.x + 2, size.y})) return false;
   return AllCells({x, y}, size, &Node::Placable) && AllCells({x - 1, y}, {size.x + 2, size.y}, &Node::Passable);
 }

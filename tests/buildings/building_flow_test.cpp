@@ -69,8 +69,10 @@ TEST_F(BuildingFlowTest, ACancelledMovePutsItBackAndLastInItsList) {
   Store("tt", {"2,22,37,0,1", "1,8,37,0,0"});
   EnterCamp();
   First(Type::Tent).Reinstall();
-  Play(R"(drag-world 23.5 38.5 23.5 33.5
-          press OnClickButton/false
+  Play("drag-world 23.5 38.5 23.5 33.5");
+  EXPECT_FALSE(World::instance->RegenPlacable(24, 39, {1, 1})) << "nothing grows where it may be put back";
+  EXPECT_TRUE(World::instance->RegenPlacable(24, 40, {1, 1}));
+  Play(R"(press OnClickButton/false
           expect bd_tt0 == "1,8,37,0,0"
           expect bd_tt1 == "2,22,37,0,1"
           expect bdc_tt == 2)");

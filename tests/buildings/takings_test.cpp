@@ -3,6 +3,7 @@
 #include "buildings/service_building.h"
 #include "core/player_data.h"
 #include "core/time_manager.h"
+#include "ui/ui_event_bubble.h"
 
 namespace {
 
@@ -56,6 +57,21 @@ TEST_F(TakingsTest, AServiceGathersFivePaymentsAndKeepsPineConesBehindADiaCone) 
   EXPECT_EQ(Collect(), (Cones{0, 0, 2}));
   hammock.EarnMoney(5, kPine);
   EXPECT_EQ(Collect(), (Cones{7, 0, 0}));
+}
+
+TEST_F(TakingsTest, FurtherPaymentsNeitherWidenABubblesBobNorBringBackATappedOne) {
+  ServiceBuilding& hammock = Hammock();
+  for (int i = 0; i < 5; ++i) hammock.EarnMoney(10, true);
+  const SceneObject& bubble = hammock.Object().GetInChildren<UI_EventBubble>()->Object();
+  const float madeAt = bubble.Position().y;
+  for (int i = 0; i < 30; ++i) {
+    game.Wait(0.1f);
+    ASSERT_NEAR(bubble.Position().y, madeAt, 0.25f);
+  }
+  Play("press EventBubble \n wait 0.4");
+  hammock.EarnMoney(10, true);
+  game.Wait(0.3f);
+  EXPECT_EQ(bubble.localScale.x, 0);
 }
 
 TEST_F(TakingsTest, ADirtyLodgingWaitsForACouponAndThenSpendsOne) {

@@ -1,5 +1,8 @@
 // The shipped maps keep the promises that the rules rely on, and a broken one is reported.
+#include "buildings/building_manager.h"
+#include "buildings/building_object.h"
 #include "core/game_manager.h"
+#include "core/resource_loader.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/system/assets.h"
 #include "support/game_test.h"
@@ -21,6 +24,20 @@ struct Camp {
   std::vector<std::pair<Vec2Int, Vec2Int>> closed;
   bool hasWater;
 };
+
+bool HasFixedSite(PlacableObjectID id) {
+  using enum PlacableObjectID;
+  return id == Cafe || id == Library || id == Spa || id == Museum || id == Farm;
+}
+
+std::optional<Vec2Int> FreeSpotNearest(Vec2 point, Vec2Int size) {
+  std::optional<Vec2Int> best;
+  WorldRule::ForEachCell([&](Vec2Int zero) {
+    if (best && glm::distance(Vec2(zero), point) >= glm::distance(Vec2(*best), point)) return;
+    if (World::instance->CanPlacableWithoutBlock(zero, size)) best = zero;
+  });
+  return best;
+}
 
 class CampMapsTest : public GameTest, public testing::WithParamInterface<Camp> {
  protected:
@@ -60,7 +77,7 @@ TEST_P(CampMapsTest, EverythingThatIsWalkedToCanBeReached) {
   }
 }
 
-TEST_P(CampMapsTest, TheFirstNatureFitsHasEveryKindAndLeavesRoomToBuild) {
+TEST_P(CampMapsTest, TheFirstNatureFitsAndHasEveryKind) {
   EnterCamp();
   const std::size_t laidOut = Visit().allNatureObjectList.size();
   // The second visit restores only what fits.
@@ -73,16 +90,31 @@ TEST_P(CampMapsTest, TheFirstNatureFitsHasEveryKindAndLeavesRoomToBuild) {
     EXPECT_TRUE(kind.camp != GetParam().type || std::ranges::any_of(world.allNatureObjectList, isOfKind))
         << kind.countKey;
   }
+}
 
-  // No camp allows more than thirty buildings, and few of those are larger than this.
-  constexpr Vec2Int kPlot{4, 3};
-  int plots = 0;
-  WorldRule::ForEachCell([&](Vec2Int zero) {
-    if (!world.CanPlacableWithoutBlock(zero, kPlot)) return;
-    ++plots;
-    WorldRule::ForEachCell(zero, kPlot, [&](Vec2Int cell) { world.NodeAt(cell)->nodeType = NodeType::Obstacle; });
-  });
-  EXPECT_GE(plots, 30);
+TEST_P(CampMapsTest, EveryBuildingThatTheTopLevelAllowsFitsWithoutClearingAnything) {
+  Play("set cp_lv 30");
+  EnterCamp();
+  World& world = Visit();
+  BuildingManager& registry = *BuildingManager::instance;
+  std::vector<Vec2Int> doors = GetParam().doors;
+  doors.push_back(CampFacts::Current().entry);
+  for (const Vec2Int door : doors) world.NodeAt(door)->isReservated = true;
+
+  // The last id of each kind is its largest.
+  for (int number = kPlacableObjectCount - 1; number >= 0; --number) {
+    const auto id = static_cast<PlacableObjectID>(number);
+    const BuildingList* list = BuildingList::Of(id);
+    if (!list || list->camp != static_cast<int>(GetParam().type) || HasFixedSite(id)) continue;
+    for (; registry.HasRemain(id); registry.BuildCountUp(TypeOf(id))) {
+      BuildingObject& building = *ResourceLoader::instance->GetObject(id, Vec3(0)).Get<BuildingObject>();
+      const std::optional<Vec2Int> spot = FreeSpotNearest(GetParam().centreDoor, building.objectSize);
+      ASSERT_TRUE(spot) << NameOf(id);
+      building.Place(ToVec3(Vec2(*spot) + Vec2(building.objectSize) * 0.5f));
+      doors.push_back(world.FindNearestNode(building.GetEnterPosition())->nodeIndex);
+    }
+  }
+  for (const Vec2Int door : doors) ExpectReachable(door);
 }
 
 INSTANTIATE_TEST_SUITE_P(
