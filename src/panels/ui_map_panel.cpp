@@ -12,6 +12,7 @@
 #include "platform/system/log.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "ui/level_label.h"
 #include "ui/ui_manager.h"
 #include "world/world.h"
 
@@ -56,7 +57,7 @@ void UI_MapElement::Lock(int level, int reputation) {
   Log::Info("{}", Object().name);
   txt_lockMapName->text = txt_mapName->text;
   txt_mapName->Object().SetActive(false);
-  txt_LockLevel->text = "Lv. " + std::to_string(level);
+  txt_LockLevel->text = LevelLabel::Needed(level);
   txt_LockRep->text = std::to_string(reputation);
 }
 

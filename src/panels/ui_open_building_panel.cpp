@@ -1,7 +1,5 @@
 #include "panels/ui_open_building_panel.h"
 
-#include <fmt/core.h>
-
 #include "buildings/building_manager.h"
 #include "buildings/kinds/b_ski_resort.h"
 #include "buildings/kinds/b_spa_villa.h"
@@ -11,6 +9,7 @@
 #include "platform/storage/prefs_store.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "ui/level_label.h"
 #include "ui/ui_manager.h"
 
 struct UI_OpenBuildingPanel::Offer {
@@ -38,7 +37,7 @@ void UI_OpenBuildingPanel::Init(const std::string& keyName, int goldCones) {
   txt_Title->text = texts.GetUIText("openbuilding/text", offer_->titleRow);
   txt_Explain->text = texts.GetBuildingExplain(static_cast<int>(offer_->id));
   txt_Price->text = std::to_string(price);
-  txt_Level->text = fmt::format("Lv. {}", offer_->campLevel);
+  txt_Level->text = LevelLabel::Needed(offer_->campLevel);
   if (PlayerData::Level() >= offer_->campLevel) txt_Level->color = Colors::kGreen;
 }
 

@@ -1,4 +1,4 @@
-// How a level is written on the top bar and in the ring menu.
+// How a level is written on the top bar, in the ring menu and on a lock.
 #pragma once
 
 #include <string>
@@ -15,5 +15,8 @@ template <class Level>
 std::string Of(const Level& level) {
   return FormatText(TextManager::instance().GetUIText("hud/level", 0), level);
 }
+
+// The level that something locked asks for.
+inline std::string Needed(int level) { return FormatText(TextManager::instance().GetUIText("hud/level", 2), level); }
 
 }  // namespace LevelLabel

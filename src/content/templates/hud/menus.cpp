@@ -103,9 +103,8 @@ void AddRelocationControls(SceneObject& area, UIManager& ui) {
                                                 kit::Face::Green, "UI/Check");
   Localise(*okay.label, "hud/relocate", 0);
   okay.root.Anchor({0.5f, 0});
-  Text& hint = kit::Label(controls, "", {0, -190}, {560, 76}, 28);
-  hint.Object().Anchor({0.5f, 1});
-  Localise(hint, "hud/relocate", 1);
+  SceneObject& note = kit::Picture(controls, "UI/Bubble", {0, -200}, {560, 108}).Object().Anchor({0.5f, 1});
+  Localise(kit::InkLabel(note, "", {0, 2}, {504, 76}, 26), "hud/relocate", 1);
   controls.SetActive(false);
   ui.reinstallOkButton = &controls;
 }

@@ -1,9 +1,8 @@
 // What the main camp earned without the player: while the game was closed, and during a trip.
 #include "content/templates/kit/kit.h"
+#include "content/templates/panels/reward_row.h"
 #include "panels/ui_business_trip_result_panel.h"
 #include "panels/ui_login_bonus_panel.h"
-#include "panels/ui_rest_result_element.h"
-#include "platform/widgets/layout.h"
 
 namespace {
 
@@ -24,15 +23,7 @@ void BuildLoginBonus(SceneObject& root) {
   parts.closeButton->Anchor({1, 1}).localPosition -= ToVec3(kSize / 2.0f);
 
   kit::Label(body, kit::Words(kText, Line::AwayStory), {0, 112}, {430, 64}, 24);
-  SceneObject& row = body.AddChild("Rewards", {0, 10});
-  for (int i = 0; i < UI_LoginBonusPanel::kCells; ++i) {
-    const kit::Amount cell = kit::ItemCell(row, {}, {106, 120});
-    auto& element = cell.root.Add<UI_RestResultElement>();
-    element.icon = &cell.icon;
-    element.text = &cell.text;
-    panel.elements.emplace_back(&element);
-  }
-  row.Add<RowLayout>(8);
+  panel.elements = AddRewardRow(body, 10, UI_LoginBonusPanel::kCells, {106, 120}, 8);
 
   constexpr Vec2 kButton{210, 90};
   kit::TextButton(body, HANDLER(panel, DestroySelf), kit::Words(kText, Line::Take), {-111, -116}, kButton);

@@ -1,7 +1,7 @@
 // The rest panel with its two kinds of ticket, and the panel that shows what a rest has given.
+#include "content/templates/panels/reward_row.h"
 #include "content/templates/panels/tall_panel.h"
 #include "panels/ui_rest_panel.h"
-#include "panels/ui_rest_result_element.h"
 #include "panels/ui_rest_result_panel.h"
 
 namespace {
@@ -61,15 +61,7 @@ void BuildRestResult(SceneObject& root) {
       kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words("rest/result", kResultTitle), {640, 620}).body;
   kit::IconOnDisc(body, "Icon/GiftOpen", {0, 172}, 136);
   kit::Label(body, kit::Words("rest/result", kResultIntro), {0, 60}, {560, 72});
-  SceneObject& row = body.AddChild("Rewards", {0, -66});
-  for (int i = 0; i < kRewardCells; ++i) {
-    const kit::Amount cell = kit::ItemCell(row, {}, {132, 148});
-    auto& element = cell.root.Add<UI_RestResultElement>();
-    element.icon = &cell.icon;
-    element.text = &cell.text;
-    panel.restResultElemetList.emplace_back(&element);
-  }
-  row.Add<RowLayout>(12);
+  panel.restResultElemetList = AddRewardRow(body, -66, kRewardCells, {132, 148}, 12);
   kit::TextButton(body, HANDLER(panel, DestroySelf), kit::Words("rest/result", kThanks), {0, -218}, {320, 96});
 }
 
