@@ -54,7 +54,9 @@ SceneObject& Celebration(SceneObject& root, CelebrationOverlay& overlay, std::st
   rays.color = Palette::kSun.WithAlpha(0.7f);
   overlay.bgEffect = &rays.Object();
   Localise(kit::Board(frame, "", {}, size), std::move(titlePath), 0);
-  Localise(kit::Label(frame, "", {0, -size.y / 2 - 40}, {size.x, 44}, 26), "hud/continue", 0);
+  // On a plate, since an open panel's own words may lie behind it.
+  SceneObject& plate = kit::Picture(frame, "UI/ButtonDark", {0, -size.y / 2 - 44}, {440, 64}).Object();
+  Localise(kit::Label(plate, "", kit::FaceCentre(plate.size), {400, 44}, 26), "hud/continue", 0);
 
   overlay.blocker = &root.AddChild("").Stretch();
   kit::Pressable(*overlay.blocker, HANDLER(overlay, OnClickBg));

@@ -14,6 +14,16 @@ class SelectionBrackets final : public SceneComponent {
   Ref<SceneObject> brackets_;
 };
 
+// Pure red needs a pale edge to be read on dark wood, and the other colours a dark one.
+class LegibleOutline final : public LayoutComponent {
+ public:
+  explicit LegibleOutline(Text& label) : label_(&label) {}
+  void Arrange() override { label_->outlineColor = label_->color == Colors::kRed ? Palette::kCream : Palette::kDarkInk; }
+
+ private:
+  Ref<Text> label_;
+};
+
 // Starts its object where the label's text ends.
 class FollowLabel final : public LayoutComponent {
  public:
@@ -53,7 +63,7 @@ Text& InkLabel(SceneObject& parent, std::string text, Vec2 at, Vec2 box, float f
 
 Text& CountLabel(SceneObject& parent, Vec2 at, Vec2 box, Align align) {
   Text& label = Label(parent, "", at, box, 28, align);
-  label.outlineColor = Palette::kDarkInk;
+  label.Object().Add<LegibleOutline>(label);
   label.wrap = false;
   return label;
 }

@@ -5,7 +5,7 @@
 
 namespace Palette {
 inline constexpr Color kInk = Color::Hex(0x43281f);
-// Around pure green and red, which the ordinary ink does not set off.
+// Around pure green, which the ordinary ink does not set off.
 inline constexpr Color kDarkInk = Color::Hex(0x1c0e08);
 inline constexpr Color kBark = Color::Hex(0x8f5536);
 inline constexpr Color kHoney = Color::Hex(0xe8ab62);
