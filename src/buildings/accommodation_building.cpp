@@ -61,7 +61,8 @@ void AccommodationBuilding::GetMoney() {
 
 void AccommodationBuilding::MakeCleaningBubble() {
   cleaningBubble = ResourceLoader::instance->GetEventBubble(Object().Position(), &Object());
-  cleaningBubble->Init(Bind(this, &AccommodationBuilding::OnClickCleaning), ResourceLoader::instance->LoadActionIcon(ActionIconType::Cleaning));
+  cleaningBubble->Init(Bind(this, &AccommodationBuilding::OnClickCleaning),
+                       ResourceLoader::instance->LoadActionIcon(ActionIconType::Cleaning));
   cleaningBubble->SetPriority(1);
 }
 

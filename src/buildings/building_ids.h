@@ -147,7 +147,9 @@ constexpr PlacableObjectID operator+(PlacableObjectID first, int offset) {
   return static_cast<PlacableObjectID>(static_cast<int>(first) + offset);
 }
 
-constexpr bool IsBigTent(PlacableObjectID id) { return id >= PlacableObjectID::TentBN && id <= PlacableObjectID::TentBB; }
+constexpr bool IsBigTent(PlacableObjectID id) {
+  return id >= PlacableObjectID::TentBN && id <= PlacableObjectID::TentBB;
+}
 
 // "TentSN"; empty for a number that is no id.
 std::string_view NameOf(PlacableObjectID id);

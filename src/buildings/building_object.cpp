@@ -43,7 +43,8 @@ void BuildingObject::Place(Vec3 worldPos) {
 
 Vec3 BuildingObject::GetInteractionPosition(bool isLeftSide) const {
   const int reach = objectSize.x / 2 + 1;
-  return {centerPosition.x + static_cast<float>(isLeftSide ? -reach : reach), static_cast<float>(zeroNodeIndex.y) + 0.5f, 0};
+  return {centerPosition.x + static_cast<float>(isLeftSide ? -reach : reach),
+          static_cast<float>(zeroNodeIndex.y) + 0.5f, 0};
 }
 
 Vec3 BuildingObject::GetEnterPosition() const {
@@ -94,7 +95,8 @@ void BuildingObject::OnLevelUp() {
 
 std::string BuildingObject::LevelUpExplainText() const {
   const TextManager& texts = TextManager::instance();
-  return FormatText(texts.GetUIText("level_up/text", 0), level + 1, texts.GetBuildingLevelUp(0), texts.GetBuildingLevelUp(1));
+  return FormatText(texts.GetUIText("level_up/text", 0), level + 1, texts.GetBuildingLevelUp(0),
+                    texts.GetBuildingLevelUp(1));
 }
 
 void BuildingObject::TryDemolish() { AskToDemolish(); }
@@ -122,7 +124,8 @@ void BuildingObject::DropRefund() const {
 }
 
 void BuildingObject::DropItems(int itemId, int count) const {
-  for (int i = 0; i < count; ++i) ResourceLoader::instance->DropItem(Item(itemId, 1), Object().Position(), false, false);
+  for (int i = 0; i < count; ++i)
+    ResourceLoader::instance->DropItem(Item(itemId, 1), Object().Position(), false, false);
 }
 
 void BuildingObject::Vanish() {
@@ -131,7 +134,9 @@ void BuildingObject::Vanish() {
   Object().Destroy(kVanishSeconds);
 }
 
-std::string BuildingObject::GetSaveString() const { return fmt::format("{},{},{}", level, zeroNodeIndex.x, zeroNodeIndex.y); }
+std::string BuildingObject::GetSaveString() const {
+  return fmt::format("{},{},{}", level, zeroNodeIndex.x, zeroNodeIndex.y);
+}
 
 void BuildingObject::PlaceWithLoadString(const std::string& data) {
   const BuildingRecord record = BuildingRecord::Parse(data).value_or(BuildingRecord{});

@@ -51,7 +51,8 @@ Routine Guest::TripRoutine() {
   return StrollRoutine(10, [here = Vec2(Position())] {
     constexpr int kReach = 9;
     constexpr int kMargin = 5;
-    if (Random::Value() < 0.5f) return here + Vec2{Random::Range(-kReach, kReach + 1), Random::Range(-kReach, kReach + 1)};
+    if (Random::Value() < 0.5f)
+      return here + Vec2{Random::Range(-kReach, kReach + 1), Random::Range(-kReach, kReach + 1)};
     return Vec2{Random::Range(kMargin, World::gridSize - kMargin), Random::Range(kMargin, World::gridSize - kMargin)};
   });
 }

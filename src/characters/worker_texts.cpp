@@ -39,9 +39,8 @@ bool Worker::LoadFromString(std::string_view data) {
   const std::vector<std::string> fields = Split(data, ',');
   if (fields.size() < kRecordFields) return false;
   const auto name = ParseName(fields[0]);
-  if (!name || !std::all_of(fields.begin() + 1, fields.begin() + kRecordFields, [](const std::string& field) {
-        return ParseInt(field).has_value();
-      })) {
+  if (!name || !std::all_of(fields.begin() + 1, fields.begin() + kRecordFields,
+                            [](const std::string& field) { return ParseInt(field).has_value(); })) {
     return false;
   }
 
@@ -98,5 +97,6 @@ std::string Worker::ExpToString() const { return fmt::format("{}/{}", exp, NeedE
 float Worker::ExpRate() const { return static_cast<float>(exp) / static_cast<float>(NeedExpToNext()); }
 
 std::string Worker::LevelText(int level) {
-  return FormatText(TextManager::instance().GetUIText("worker/level", level < NumericDB::workerMaxLevel ? 0 : 1), level);
+  return FormatText(TextManager::instance().GetUIText("worker/level", level < NumericDB::workerMaxLevel ? 0 : 1),
+                    level);
 }

@@ -29,7 +29,9 @@ void IntroManager::OnBegin() {
   StartRoutine(TextAnimation());
 }
 
-void IntroManager::SetLogo() { logo->sprite = logoList.at(static_cast<int>(TextManager::instance().CurrentLanguage())); }
+void IntroManager::SetLogo() {
+  logo->sprite = logoList.at(static_cast<int>(TextManager::instance().CurrentLanguage()));
+}
 
 Routine IntroManager::TextAnimation() {
   float alpha = 1;

@@ -28,4 +28,3 @@ class StoredCountdown {
 
   std::string_view prefix_;
 };
-

@@ -28,12 +28,14 @@ std::string HintAbout(int look) {
   const TextManager& texts = TextManager::instance();
   const bool special = PlayerData::IsSpecialGuestID(look);
   switch (PlayerData::GetCurrentCollectState(look)) {
-    case CollectType::Own: return special ? texts.GetSpecialCatType(look) : texts.GetCatType(look);
+    case CollectType::Own:
+      return special ? texts.GetSpecialCatType(look) : texts.GetCatType(look);
     case CollectType::Unlock:
       return PlayerData::Visitable(look)
                  ? texts.GetGuestSoonText(Random::Range(0, texts.GuestSoonTextLength()))
                  : texts.GetGuestConditionText(Random::Range(0, texts.GuestConditionTextLength()));
-    case CollectType::Lock: break;
+    case CollectType::Lock:
+      break;
   }
   if (!special) return {};
   return FormatText(texts.GetUIText("collection/text", kNeedsReputation),

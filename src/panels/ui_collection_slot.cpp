@@ -17,9 +17,12 @@ void UI_CollectionSlot::Init(CollectType cType, int look, UI_CollectionPanel& pa
   Object().name = fmt::format("OnClickCollection/{}", look);
   img_CatHead->sprite = ResourceLoader::instance->LoadWorkerPortrait(look);
   switch (cType) {
-    case CollectType::Lock: return Lock();
-    case CollectType::Unlock: return Unlock();
-    case CollectType::Own: return HighLight();
+    case CollectType::Lock:
+      return Lock();
+    case CollectType::Unlock:
+      return Unlock();
+    case CollectType::Own:
+      return HighLight();
   }
 }
 

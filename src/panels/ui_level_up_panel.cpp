@@ -9,12 +9,14 @@
 #include "platform/widgets/text.h"
 #include "ui/ui_manager.h"
 
-void UI_LevelUpPanel::Init(BuildingObject* levelUpTarget, std::optional<Item> material, int priceCost, ActionCallback endEvent, bool isPineCone) {
+void UI_LevelUpPanel::Init(BuildingObject* levelUpTarget, std::optional<Item> material, int priceCost,
+                           ActionCallback endEvent, bool isPineCone) {
   Init(levelUpTarget, material, priceCost, std::move(endEvent), ConeType::PineOrGold(isPineCone));
   txt_Material->text.insert(0, "x");
 }
 
-void UI_LevelUpPanel::Init(BuildingObject* levelUpTarget, std::optional<Item> material, int priceCost, ActionCallback endEvent, int type) {
+void UI_LevelUpPanel::Init(BuildingObject* levelUpTarget, std::optional<Item> material, int priceCost,
+                           ActionCallback endEvent, int type) {
   refItem = material;
   refCost = priceCost;
   levelUpSuccess = std::move(endEvent);

@@ -26,7 +26,8 @@ void Tap(Vec3 point) {
       return world.OnClickWorldPosition_BuildMode(point);
     case WorldInputMode::Normal:
       const Worker* worker = WorkerManager::instance->GetWorkerWithWorldPosition(point);
-      return worker ? UIManager::instance->OnClickWorker(worker->Index()) : world.OnClickWorldPosition_NormalMode(point);
+      return worker ? UIManager::instance->OnClickWorker(worker->Index())
+                    : world.OnClickWorldPosition_NormalMode(point);
   }
 }
 }  // namespace

@@ -96,7 +96,8 @@ void WorldGridGenerater::FirstGenerateNatureObject() {
 
 void WorldGridGenerater::LoadNatureObject() {
   World& world = *World::instance;
-  const NatureList restored = world.worldType == Main ? RestoreNature(CampFacts::Current()) : LoadMiniCampNatureObject();
+  const NatureList restored =
+      world.worldType == Main ? RestoreNature(CampFacts::Current()) : LoadMiniCampNatureObject();
   world.allNatureObjectList.insert(world.allNatureObjectList.end(), restored.begin(), restored.end());
   world.InitRegen(restored);
 }

@@ -18,9 +18,12 @@ class BuildingsTest : public GameTest {
   // Before the camp is entered: Store("tt", {"1,22,37,0,0"}).
   void Store(const std::string& code, const std::vector<std::string>& records, const std::string& family = "bd") {
     game.Set(fmt::format("{}c_{}", family, code), static_cast<int>(records.size()));
-    for (int index = 0; const std::string& record : records) game.Set(fmt::format("{}_{}{}", family, code, index++), record);
+    for (int index = 0; const std::string& record : records)
+      game.Set(fmt::format("{}_{}{}", family, code, index++), record);
   }
-  void StoreDecorations(const std::string& code, const std::vector<std::string>& records) { Store(code, records, "bddc"); }
+  void StoreDecorations(const std::string& code, const std::vector<std::string>& records) {
+    Store(code, records, "bddc");
+  }
 
   void Travel(const std::string& camp) {
     PrefsStore::SetString("bt_name", camp);

@@ -12,9 +12,9 @@ using enum AnimationDirection;
 
 TEST_F(CharacterTest, FacesTheWayItHeads) {
   EnterCamp();
-  const std::pair<Vec2, AnimationDirection> cases[] = {
-      {{1, 0}, Right},  {{-1, 0}, Left}, {{0, 1}, Back},   {{0, -1}, Front}, {{1, 1}, Right},
-      {{-1, -1}, Left}, {{-1, 1}, Left}, {{1, -1}, Right}, {{0, 0}, Left}};
+  const std::pair<Vec2, AnimationDirection> cases[] = {{{1, 0}, Right},  {{-1, 0}, Left},  {{0, 1}, Back},
+                                                       {{0, -1}, Front}, {{1, 1}, Right},  {{-1, -1}, Left},
+                                                       {{-1, 1}, Left},  {{1, -1}, Right}, {{0, 0}, Left}};
   for (const auto& [heading, facing] : cases) {
     Cat().SetDirection(heading);
     EXPECT_EQ(Cat().charRenderer->currentDirection, facing) << heading.x << "," << heading.y;

@@ -74,7 +74,8 @@ TEST_P(FullSideCampTest, RunsTenMinutesWithNoGuestStuck) {
       if (!guest) continue;
       auto arrival = std::ranges::find_if(arrivals, [guest](const auto& known) { return known.first == guest; });
       if (arrival == arrivals.end()) arrival = arrivals.insert(arrival, {guest, second});
-      ASSERT_LT(second - arrival->second, kLongestVisit) << "stuck at " << guest->Position().x << ", " << guest->Position().y;
+      ASSERT_LT(second - arrival->second, kLongestVisit)
+          << "stuck at " << guest->Position().x << ", " << guest->Position().y;
       if (guest->isResting) used.insert(guest->home->BuildingType());
       if (guest->serviceBuilding) used.insert(guest->serviceBuilding->BuildingType());
     }

@@ -69,7 +69,7 @@ TEST_F(Clock, AnyNumberOfDaysAwayCountsAsOne) {
   const StoredClock clock("test_");
   EXPECT_EQ(clock.ElapsedSeconds(), 0);
 
-  const std::pair<int, int> cases[] = {{3599, 3599},     {13 * kHour, 13 * kHour},           {kDay, kDay},
+  const std::pair<int, int> cases[] = {{3599, 3599},     {13 * kHour, 13 * kHour},         {kDay, kDay},
                                        {2 * kDay, kDay}, {3 * kDay + kHour, kDay + kHour}, {-2 * kHour, -2 * kHour}};
   for (const auto& [away, counted] : cases) {
     clock.Save(DateTime::Now().AddSeconds(-away));

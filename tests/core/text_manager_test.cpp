@@ -22,7 +22,7 @@ class Texts : public GameTest {
 
 TEST(Locale, ChineseNeedsAScriptOrARegion) {
   const std::pair<const char*, Language> cases[] = {
-      {"pt_BR", Language::Portuguese},         {"zh_Hant_TW", Language::ChineseTraditional},
+      {"pt_BR", Language::Portuguese},        {"zh_Hant_TW", Language::ChineseTraditional},
       {"zh_CN", Language::ChineseSimplified}, {"zh", Language::English},
       {"kok_IN", Language::English},          {"nl", Language::English}};
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;

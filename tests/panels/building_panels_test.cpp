@@ -27,7 +27,8 @@ TEST_F(BuildingPanelsTest, EveryEntryOfEveryCampFitsAndCanBePutUnderTheGuide) {
       for (int index = 0;; ++index) {
         Play("press OnClickBuild");
         UI_BuildPanel& panel = *Scene::FindAll<UI_BuildPanel>().at(0);
-        const bool isNew = index < std::ssize(panel.buildCategory[tab].elements) && offered.insert(panel.RecipeAt(tab, index).outputId).second;
+        const bool isNew = index < std::ssize(panel.buildCategory[tab].elements) &&
+                           offered.insert(panel.RecipeAt(tab, index).outputId).second;
         if (!isNew) break;
         Play(fmt::format("press OnClickBuildTab/{} \n press OnClickBuilding/{} \n expect-fit", tab, index));
         Play("press OnClickPurchase \n wait 0.5 \n expect-count Guide == 1 \n press OnClickBuild");

@@ -65,7 +65,8 @@ TEST_F(Save, ADamagedFileIsMovedAsideAndTheGoodCopyTakesOver) {
   game.StartEmpty();
   int number = 0;
   const std::string whole = (game.Kill(), *Files::Read(File("save.db")));
-  for (const std::string& damaged : {std::string(5000, 'x'), whole.substr(0, 4096) + std::string(8192, '\xff'), std::string()}) {
+  for (const std::string& damaged :
+       {std::string(5000, 'x'), whole.substr(0, 4096) + std::string(8192, '\xff'), std::string()}) {
     game.Kill();
     ASSERT_TRUE(Files::Write(File("save.db"), damaged));
     game.StartEmpty();

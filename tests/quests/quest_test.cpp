@@ -75,8 +75,10 @@ TEST_F(QuestTest, EachKindCountsOnlyItsOwnEvent) {
     void (*own)();
     int counts;
   } cases[] = {
-      {Q::MakeQuest(101), [] { Q::OnBuildBuilding(BuildingObjectType::Farm); }, [] { Q::OnBuildBuilding(BuildingObjectType::Tent); }, 1},
-      {Q::MakeQuest(320), [] { Q::OnCollectNature(NatureObjectType::Rock); }, [] { Q::OnCollectNature(NatureObjectType::Tree); }, 1},
+      {Q::MakeQuest(101), [] { Q::OnBuildBuilding(BuildingObjectType::Farm); },
+       [] { Q::OnBuildBuilding(BuildingObjectType::Tent); }, 1},
+      {Q::MakeQuest(320), [] { Q::OnCollectNature(NatureObjectType::Rock); },
+       [] { Q::OnCollectNature(NatureObjectType::Tree); }, 1},
       {Q::MakeQuest(401), [] { Q::OnAddFuel(1); }, [] { Q::OnAddFuel(0); }, 1},
       {Q::MakeAchieve(1, 0), [] { PlayerData::AddPineCone(-7); }, [] { PlayerData::AddPineCone(7); }, 7},
       {Q::MakeAchieve(5, 9), [] { Q::OnVisit(false, false); }, [] { Q::OnVisit(false, true); }, 1},

@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Soak, Monkeying, testing::Range(0, 16));
 
 // A field of a record, or a whole value.
 std::string Garbage(RandomStream& random) {
-  constexpr const char* kKinds[] = {"", "-1", "0", "2147483647", "-2147483648", "99999999999", "64", "7", "1e30", "nan", "x", "\xff\xfe{0}"};
+  constexpr const char* kKinds[] = {"",   "-1", "0",    "2147483647", "-2147483648", "99999999999",
+                                    "64", "7",  "1e30", "nan",        "x",           "\xff\xfe{0}"};
   return kKinds[random.Range(0, std::ssize(kKinds))];
 }
 
@@ -124,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Soak, DamagedSaves, testing::Range(0, 8));
 
 std::size_t Fingerprint(const PrefMap& save) {
   std::size_t hash = 0;
-  for (const auto& [key, value] : save) hash = (hash * 31 + std::hash<std::string>()(key)) * 31 + std::hash<PrefValue>()(value);
+  for (const auto& [key, value] : save)
+    hash = (hash * 31 + std::hash<std::string>()(key)) * 31 + std::hash<PrefValue>()(value);
   return hash;
 }
 

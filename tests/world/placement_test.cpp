@@ -41,13 +41,20 @@ TEST_F(PlacementTest, AFootprintNeedsFreeCellsAndOpenSides) {
     Vec2Int zero;
     bool fits, leavesPassage;
   } kCases[] = {
-      {"in the map's corner", {0, 0}, true, true},     {"off the map", {-1, 5}, false, false},
-      {"beside the last column", {61, 10}, true, true}, {"on the last column", {62, 30}, false, false},
-      {"on an obstacle", {19, 19}, false, false},      {"right of it", {21, 20}, true, false},
-      {"left of it", {18, 19}, true, false},           {"above it", {19, 21}, true, false},
-      {"below it", {20, 18}, true, false},             {"corner to corner", {21, 21}, true, true},
-      {"on a reserved cell", {30, 20}, false, false},  {"beside it", {31, 20}, true, true},
-      {"on a weed", {41, 21}, false, false},           {"beside a weed", {42, 20}, true, true},
+      {"in the map's corner", {0, 0}, true, true},
+      {"off the map", {-1, 5}, false, false},
+      {"beside the last column", {61, 10}, true, true},
+      {"on the last column", {62, 30}, false, false},
+      {"on an obstacle", {19, 19}, false, false},
+      {"right of it", {21, 20}, true, false},
+      {"left of it", {18, 19}, true, false},
+      {"above it", {19, 21}, true, false},
+      {"below it", {20, 18}, true, false},
+      {"corner to corner", {21, 21}, true, true},
+      {"on a reserved cell", {30, 20}, false, false},
+      {"beside it", {31, 20}, true, true},
+      {"on a weed", {41, 21}, false, false},
+      {"beside a weed", {42, 20}, true, true},
   };
   for (const auto& test : kCases) {
     EXPECT_EQ(world->CanPlacable(test.zero, {2, 2}), test.fits) << test.what;

@@ -99,7 +99,8 @@ class Drawing {
         nested.node().append_attribute("display") = "none";
       }
     }
-    for (const char* fixedSize : {"width", "height", "preserveAspectRatio"}) copy.document_element().remove_attribute(fixedSize);
+    for (const char* fixedSize : {"width", "height", "preserveAspectRatio"})
+      copy.document_element().remove_attribute(fixedSize);
     copy.document_element().append_attribute("preserveAspectRatio") = "none";
     std::ostringstream text;
     copy.save(text, "", pugi::format_raw);

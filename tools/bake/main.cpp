@@ -57,11 +57,13 @@ std::vector<Atlas> SortIntoAtlases(const std::vector<std::vector<BakedSprite>>& 
 void Bake(const fs::path& art, const fs::path& cache, const fs::path& out) {
   fs::create_directories(cache);
   fs::create_directories(out);
-  const auto drawings = MapInParallel(FindSources(art), [&](const fs::path& file) { return BakeSource(file, art, cache); });
+  const auto drawings =
+      MapInParallel(FindSources(art), [&](const fs::path& file) { return BakeSource(file, art, cache); });
   const std::vector<Atlas> atlases = SortIntoAtlases(drawings, nlohmann::json::parse(ReadFile(art / "atlases.json")));
 
   nlohmann::json index = nlohmann::json::array();
-  for (const nlohmann::json& pages : MapInParallel(atlases, [&](const Atlas& atlas) { return WriteAtlas(atlas, out); })) {
+  for (const nlohmann::json& pages :
+       MapInParallel(atlases, [&](const Atlas& atlas) { return WriteAtlas(atlas, out); })) {
     index.insert(index.end(), pages.begin(), pages.end());
   }
   for (const std::vector<BakedSprite>& drawing : drawings) {

@@ -72,7 +72,8 @@ std::vector<BakedSprite> BakeSource(const fs::path& file, const fs::path& artFol
   const std::string path = file.lexically_relative(artFolder).replace_extension().string();
   const std::string stylesheet = file.extension() == ".css" ? ReadFile(file) : "";
   const std::string svg = ReadFile(file.extension() == ".css" ? BaseOf(stylesheet, artFolder) : file);
-  const fs::path cached = cacheFolder / std::to_string(std::hash<std::string>()(kCacheVersion + path + svg + stylesheet));
+  const fs::path cached =
+      cacheFolder / std::to_string(std::hash<std::string>()(kCacheVersion + path + svg + stylesheet));
   if (fs::exists(cached)) return Deserialize(ReadFile(cached));
 
   std::vector<BakedSprite> sprites = BakeDrawing(path, svg, stylesheet);

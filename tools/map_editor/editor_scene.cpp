@@ -14,8 +14,10 @@
 namespace {
 constexpr int kHighestNodeType = 2;
 constexpr int kHighestObjectCode = 15;
-constexpr const char* kPainterHelp = "Painter: click paints, 1-9 and 0 choose, WASD moves, P saves, O empties the file. Tab: typist";
-constexpr const char* kTypistHelp = "Typist: keypad 0-2 types a cell, 0-2 types five; rows go to the terminal. Tab: painter";
+constexpr const char* kPainterHelp =
+    "Painter: click paints, 1-9 and 0 choose, WASD moves, P saves, O empties the file. Tab: typist";
+constexpr const char* kTypistHelp =
+    "Typist: keypad 0-2 types a cell, 0-2 types five; rows go to the terminal. Tab: painter";
 
 // The painter and the typist both use the digits, so one of them has the keyboard at a time.
 class ToolSwitch final : public SceneComponent {
@@ -61,7 +63,8 @@ void Build(const CellCodes& grid, const CellCodes& objects, int codeOffset) {
   painter.codeOffset = codeOffset;
 
   tools.typist = &SceneObject::Create("Typist");
-  tools.typist->Add<makewld>().pivot = &tools.typist->AddChild("Pivot", {0.5f, 0.5f}, {1, 1}).Add<Image>(Palette::kSun).Object();
+  tools.typist->Add<makewld>().pivot =
+      &tools.typist->AddChild("Pivot", {0.5f, 0.5f}, {1, 1}).Add<Image>(Palette::kSun).Object();
   tools.typist->SetActive(false);
   tools.help = &kit::Label(canvas, "", {0, 50}, {700, 80});
   tools.help->Object().Anchor({0.5f, 0});

@@ -92,7 +92,8 @@ void TestObjectGenerator::OnFrame() {
     if (Input::KeyDown(KeyOf(static_cast<char>('0' + code % kCodesOnKeys)))) SetCurrentObject(code);
   }
   for (const auto& [key, direction] : kCameraKeys) {
-    if (Input::KeyHeld(KeyOf(key))) Camera::main->Object().localPosition += ToVec3(direction * kCameraSpeed * Time::Delta());
+    if (Input::KeyHeld(KeyOf(key)))
+      Camera::main->Object().localPosition += ToVec3(direction * kCameraSpeed * Time::Delta());
   }
   if (Input::KeyDown(KeyOf('p'))) Report(SaveToFile(), "Save");
   if (Input::KeyDown(KeyOf('o'))) Report(Reset(), "Reset");

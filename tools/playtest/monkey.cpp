@@ -1,11 +1,11 @@
 #include <fmt/core.h>
 
-#include "platform/system/random.h"
-#include "platform/system/screen.h"
-#include "platform/system/time.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer_router.h"
 #include "platform/render/camera.h"
+#include "platform/system/random.h"
+#include "platform/system/screen.h"
+#include "platform/system/time.h"
 #include "platform/widgets/button.h"
 #include "playtest/actions.h"
 #include "playtest/on_screen.h"
@@ -24,10 +24,11 @@ class MonkeyPlayer {
   void Act() {
     // Shares of a hundred.
     static constexpr std::pair<int, void (MonkeyPlayer::*)()> kActions[] = {
-        {58, &MonkeyPlayer::PressSomething}, {12, &MonkeyPlayer::TapSomethingOnTheMap}, {8, &MonkeyPlayer::TapAnywhere},
-        {5, &MonkeyPlayer::DragAnywhere},    {1, &MonkeyPlayer::PinchSome},             {4, &MonkeyPlayer::GoBack},
-        {1, &MonkeyPlayer::PauseSome},       {2, &MonkeyPlayer::SweepUp},               {1, &MonkeyPlayer::TypeSome},
-        {8, &MonkeyPlayer::WaitSome}};
+        {58, &MonkeyPlayer::PressSomething}, {12, &MonkeyPlayer::TapSomethingOnTheMap},
+        {8, &MonkeyPlayer::TapAnywhere},     {5, &MonkeyPlayer::DragAnywhere},
+        {1, &MonkeyPlayer::PinchSome},       {4, &MonkeyPlayer::GoBack},
+        {1, &MonkeyPlayer::PauseSome},       {2, &MonkeyPlayer::SweepUp},
+        {1, &MonkeyPlayer::TypeSome},        {8, &MonkeyPlayer::WaitSome}};
     int roll = random_.Range(0, 100);
     for (const auto& [share, action] : kActions) {
       if ((roll -= share) < 0) return (this->*action)();
@@ -71,7 +72,8 @@ class MonkeyPlayer {
 
   void TapSomethingOnTheMap() {
     std::vector<Ref<WorldObject>> things = Scene::FindAll<WorldObject>();
-    std::erase_if(things, [view = Camera::main->View()](const auto& thing) { return !view.Contains(thing->centerPosition); });
+    std::erase_if(things,
+                  [view = Camera::main->View()](const auto& thing) { return !view.Contains(thing->centerPosition); });
     if (!things.empty()) Tap(Camera::main->WorldToScreen(TakeAny(things)->centerPosition));
   }
 
@@ -102,7 +104,8 @@ void ExpectNothingNegative() {
   const PrefMap& all = PrefsStore::All();
   for (auto entry = all.lower_bound("iv"); entry != all.end() && entry->first.starts_with("iv"); ++entry) {
     const int* count = std::get_if<int>(&entry->second);
-    if (count && *count < 0) throw PlayFailure(fmt::format("expected {} not to be negative, found {}", entry->first, *count));
+    if (count && *count < 0)
+      throw PlayFailure(fmt::format("expected {} not to be negative, found {}", entry->first, *count));
   }
 }
 }  // namespace

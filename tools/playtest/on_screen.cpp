@@ -57,8 +57,8 @@ Vec2 CanvasToScreen(Vec2 point) { return Screen::Size() / 2.0f + point * Canvas:
 Vec2 WorldToScreenInView(Vec2 point) {
   const Rect view = Camera::main->View();
   if (!view.Contains(point)) {
-    throw PlayFailure(fmt::format("expected ({}, {}) in view, found the view from ({}, {}) to ({}, {})", point.x, point.y,
-                                  view.min.x, view.min.y, view.max.x, view.max.y));
+    throw PlayFailure(fmt::format("expected ({}, {}) in view, found the view from ({}, {}) to ({}, {})", point.x,
+                                  point.y, view.min.x, view.min.y, view.max.x, view.max.y));
   }
   return Camera::main->WorldToScreen(point);
 }

@@ -97,7 +97,8 @@ Engine& Playtest::GetEngine() {
 }
 
 void Playtest::ThrowIfErrorLogged() {
-  if (failOnError && !errors.empty()) throw PlayFailure("expected no error, found: " + std::exchange(errors, {}).front());
+  if (failOnError && !errors.empty())
+    throw PlayFailure("expected no error, found: " + std::exchange(errors, {}).front());
 }
 
 void Playtest::Advance(const std::function<void()>& advance) {
@@ -177,5 +178,6 @@ Graphics& Playtest::GetGraphics() {
 
 void Playtest::Shot(const std::string& file) {
   GetEngine().Draw(GetGraphics(), GetEngine().BuildDrawList());
-  if (!GetGraphics().SavePng(file)) throw PlayFailure("expected to write " + file + ", found that it cannot be written");
+  if (!GetGraphics().SavePng(file))
+    throw PlayFailure("expected to write " + file + ", found that it cannot be written");
 }

@@ -39,7 +39,8 @@ bool B_CampFire::ShowInterface() {
   UI_ObjectInterface& menu = *UIManager::instance->objectInterface;
   menu.SetButtonCount(2, &Object());
   menu.SetFunction(0, Bind(this, &B_CampFire::AddFuelOrder_Wood), ResourceLoader::instance->LoadItemSprite(kLog));
-  menu.SetFunction(1, Bind(this, &B_CampFire::AddFuelOrder_Charcoal), ResourceLoader::instance->LoadItemSprite(kCharcoal));
+  menu.SetFunction(1, Bind(this, &B_CampFire::AddFuelOrder_Charcoal),
+                   ResourceLoader::instance->LoadItemSprite(kCharcoal));
   menu.Show(Object().Position());
   return true;
 }

@@ -13,6 +13,7 @@ LevelUpOffer B_CaveTent::LevelUpPrice() const {
 }
 
 GuestFee B_CaveTent::Fee() const {
-  if (tentClass == TentClass::Big) return {.perLevel = 40, .base = 80, .percentage = diaPercentage, .prize = ConeType::kDia};
+  if (tentClass == TentClass::Big)
+    return {.perLevel = 40, .base = 80, .percentage = diaPercentage, .prize = ConeType::kDia};
   return {.perLevel = 30, .base = 50, .percentage = spcPercentage};
 }

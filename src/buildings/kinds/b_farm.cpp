@@ -53,7 +53,9 @@ Vec3 B_Farm::GetInteractionPosition(bool isLeftSide) const {
   return {BuildingObject::GetInteractionPosition(isLeftSide).x, centerPosition.y - 0.5f, 0};
 }
 
-Vec3 B_Farm::CropInteractionPosition(int index) const { return Object().Position() + cropPos[index] + Vec3(0.7f, 0, 0); }
+Vec3 B_Farm::CropInteractionPosition(int index) const {
+  return Object().Position() + cropPos[index] + Vec3(0.7f, 0, 0);
+}
 
 bool B_Farm::ShowInterface() {
   if (!isCropEmpty) return false;

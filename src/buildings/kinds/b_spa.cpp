@@ -46,7 +46,8 @@ void B_Spa::ExitGuest(Guest* guest) {
 
 std::string B_Spa::LevelUpExplainText() const {
   if (level >= kLastExtensionLevel) return GrowingService::LevelUpExplainText();
-  return LevelUpText(LevelUpPattern::TwoGains, level + 1, GainText(LevelUpGain::SpaExtension), GainText(LevelUpGain::MoreGuests)) +
+  return LevelUpText(LevelUpPattern::TwoGains, level + 1, GainText(LevelUpGain::SpaExtension),
+                     GainText(LevelUpGain::MoreGuests)) +
          " " + CapacityGainText(capacity);
 }
 

@@ -16,7 +16,8 @@ void B_Tent::OnCreate() {
 }
 
 LevelUpOffer B_Tent::LevelUpPrice() const {
-  const int price = tentClass == TentClass::Big ? NumericDB::GetCost_TentBig(level) : NumericDB::GetCost_TentSmall(level);
+  const int price =
+      tentClass == TentClass::Big ? NumericDB::GetCost_TentBig(level) : NumericDB::GetCost_TentSmall(level);
   return LevelUpOffer{price, ConeType::kPine}.Or(kCloth, 50);
 }
 

@@ -4,7 +4,8 @@
 
 std::string IndoorSite::LevelUpExplainText() const {
   if (!IsAtOddLevel()) return GrowingService::LevelUpExplainText();
-  return LevelUpText(LevelUpPattern::GainWithFigures, level + 1, GainText(LevelUpGain::MoreGuests), CapacityGainText(capacity));
+  return LevelUpText(LevelUpPattern::GainWithFigures, level + 1, GainText(LevelUpGain::MoreGuests),
+                     CapacityGainText(capacity));
 }
 
 LevelUpOffer IndoorSite::LevelUpPrice() const { return LevelUpOffer{NumericDB::GetCost_Cafe(level)}.Or(kPlank, 25); }

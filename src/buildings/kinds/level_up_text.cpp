@@ -10,5 +10,6 @@ std::string CapacityGainText(int capacity) {
 }
 
 std::string LevelUpText(LevelUpPattern pattern, int nextLevel, const std::string& first, const std::string& second) {
-  return FormatText(TextManager::instance().GetUIText("level_up/text", static_cast<int>(pattern)), nextLevel, first, second);
+  return FormatText(TextManager::instance().GetUIText("level_up/text", static_cast<int>(pattern)), nextLevel, first,
+                    second);
 }

@@ -16,12 +16,9 @@ struct Site {
 };
 
 constexpr Site kSites[] = {
-    {Cafe, BuildingManager::cafePosition},
-    {Library, BuildingManager::libraryPosition},
-    {Spa, BuildingManager::spaPosition},
-    {Museum, BuildingManager::museumPosition},
-    {Farm, BuildingManager::kFarmPositions[0]},
-    {Farm, BuildingManager::kFarmPositions[1], 2},
+    {Cafe, BuildingManager::cafePosition},      {Library, BuildingManager::libraryPosition},
+    {Spa, BuildingManager::spaPosition},        {Museum, BuildingManager::museumPosition},
+    {Farm, BuildingManager::kFarmPositions[0]}, {Farm, BuildingManager::kFarmPositions[1], 2},
 };
 
 }  // namespace

@@ -84,7 +84,8 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
   auto& [decoding, native] = entries_[&texture];
   if (decoding.valid()) native = Upload(texture, *decoding.get());
   if (!native) {
-    native = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.size.x, texture.size.y);
+    native = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.size.x,
+                               texture.size.y);
     texture.staleFrom = 0;
     texture.staleTo = texture.size.y;
   }

@@ -24,8 +24,11 @@ Vec2Int SizeForDisplay() {
 }
 
 std::optional<Key> KeyFor(SDL_Keycode code) {
-  constexpr std::pair<SDL_Keycode, Key> kNamed[] = {{SDLK_AC_BACK, Key::Back}, {SDLK_KP_ENTER, Key::Enter},
-                                                    {SDLK_KP_0, Key::Keypad0}, {SDLK_KP_1, Key::Keypad1}, {SDLK_KP_2, Key::Keypad2}};
+  constexpr std::pair<SDL_Keycode, Key> kNamed[] = {{SDLK_AC_BACK, Key::Back},
+                                                    {SDLK_KP_ENTER, Key::Enter},
+                                                    {SDLK_KP_0, Key::Keypad0},
+                                                    {SDLK_KP_1, Key::Keypad1},
+                                                    {SDLK_KP_2, Key::Keypad2}};
   for (const auto& [named, key] : kNamed) {
     if (named == code) return key;
   }

@@ -25,7 +25,8 @@ constexpr float kJitter = 0.32f;
 
 bool IsBeforeProp(const Terrain& terrain, Vec2Int cell) {
   bool found = false;
-  WorldRule::ForEachCell(cell - Vec2Int(2, 0), {5, 5}, [&](Vec2Int near) { found |= std::isalpha(terrain.Mark(near)) != 0; });
+  WorldRule::ForEachCell(cell - Vec2Int(2, 0), {5, 5},
+                         [&](Vec2Int near) { found |= std::isalpha(terrain.Mark(near)) != 0; });
   return found;
 }
 
@@ -48,7 +49,8 @@ std::vector<Decal> Strew(const GroundLook::Scatter& rule, const Terrain& terrain
     const float scale = rule.scale * random.Range(0.84f, 1.16f);
     // What stands has its shade on the right, and so cannot be mirrored.
     const float facing = standing || random.Value() < 0.5f ? 1 : -1;
-    if (sprite) decals.push_back({sprite, position, {facing * scale, scale}, oneOf(rule.tints), rule.motion, random.Value()});
+    if (sprite)
+      decals.push_back({sprite, position, {facing * scale, scale}, oneOf(rule.tints), rule.motion, random.Value()});
   });
   return decals;
 }

@@ -117,7 +117,8 @@ std::vector<Rect> FillRows(std::span<const Outline> outlines, float rowHeight) {
   for (auto& [row, xs] : crossings) {
     std::ranges::sort(xs);
     const float bottom = static_cast<float>(row) * rowHeight;
-    for (std::size_t i = 0; i + 1 < xs.size(); i += 2) rows.push_back({{xs[i], bottom}, {xs[i + 1], bottom + rowHeight}});
+    for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
+      rows.push_back({{xs[i], bottom}, {xs[i + 1], bottom + rowHeight}});
   }
   return rows;
 }

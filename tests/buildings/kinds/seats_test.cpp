@@ -31,7 +31,9 @@ class SeatsTest : public GuestTest {
     return guest;
   }
 
-  static void ExpectAt(const Guest* guest, Vec2 point) { EXPECT_LT(glm::distance(Vec2(guest->Position()), point), 0.02f); }
+  static void ExpectAt(const Guest* guest, Vec2 point) {
+    EXPECT_LT(glm::distance(Vec2(guest->Position()), point), 0.02f);
+  }
 };
 
 TEST_F(SeatsTest, TentGuestsNeverShareASeatAndSleepBehindTheFlaps) {

@@ -76,7 +76,13 @@ FarmCrop& AddPlot(SceneObject& root) {
   plant.Add<Animator>(CropAnimations());
   SceneObject& spout = plot.AddChild("Splash");
   spout.localPosition = {0, 0.6f, -0.1f};
-  crop.splash = &spout.Add<ParticleEmitter>(ParticleSettings{.sprite = "Effect/Droplet", .seconds = {0.5f, 0.8f}, .area = {0.6f, 0.3f}, .direction = {60, 160}, .speed = {1, 2.5f}, .acceleration = {0, -8}, .scale = {0.6f, 1}});
+  crop.splash = &spout.Add<ParticleEmitter>(ParticleSettings{.sprite = "Effect/Droplet",
+                                                             .seconds = {0.5f, 0.8f},
+                                                             .area = {0.6f, 0.3f},
+                                                             .direction = {60, 160},
+                                                             .speed = {1, 2.5f},
+                                                             .acceleration = {0, -8},
+                                                             .scale = {0.6f, 1}});
   return crop;
 }
 

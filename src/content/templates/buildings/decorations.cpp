@@ -50,7 +50,8 @@ constexpr DecorationRow kDecorations[] = {
 void RegisterDecorations() {
   for (const DecorationRow& row : kDecorations) {
     for (int i = 0; row.first + i <= row.last; ++i) {
-      ObjectTemplate::Register(BuildingPath(row.first + i), [&row, i](SceneObject& root) { row.build(root, row.first + i, row.firstType + i); });
+      ObjectTemplate::Register(BuildingPath(row.first + i),
+                               [&row, i](SceneObject& root) { row.build(root, row.first + i, row.firstType + i); });
     }
   }
 }

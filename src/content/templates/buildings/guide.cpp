@@ -13,7 +13,8 @@ constexpr Sorting kControls{SortingLayer::WorldUI, 51};
 
 // The footprint's edge in that direction, and an arrow that points away from it.
 void AddSide(BuildingGuide& guide, float degrees) {
-  const Vec2 outward{std::round(std::cos(degrees * kRadiansPerDegree)), std::round(std::sin(degrees * kRadiansPerDegree))};
+  const Vec2 outward{std::round(std::cos(degrees * kRadiansPerDegree)),
+                     std::round(std::sin(degrees * kRadiansPerDegree))};
   const Vec2 middle = (outward + 1.0f) * 0.5f;
   const Vec2 halfAlong = Vec2(std::abs(outward.y), std::abs(outward.x)) * 0.5f;
   SceneObject& edge = guide.outline->AddChild("Edge", {}, Vec2(0.08f));

@@ -16,7 +16,8 @@ void Plain(SceneObject& root, const KindRow& row) {
 }
 
 template <class First, class Second = int>
-constexpr KindRow Row(PlacableObjectID id, Vec2Int footprint, decltype(KindRow::build) build, First first, Second second = 0) {
+constexpr KindRow Row(PlacableObjectID id, Vec2Int footprint, decltype(KindRow::build) build, First first,
+                      Second second = 0) {
   return {id, footprint, build, static_cast<int>(first), static_cast<int>(second)};
 }
 

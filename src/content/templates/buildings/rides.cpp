@@ -50,10 +50,11 @@ TrailRenderer& AddTrail(SceneObject& carrier, float x, float width) {
 }
 
 Ski& AddSki(B_SkiResort& resort, SkiType type) {
-  static const AnimationSet kWeaving{{{.state = "Weave",
-                                       .seconds = 1.3f,
-                                       .tracks = {{"", Channel::X, {{0, -0.3f}, {0.5f, 0.3f}, {1, -0.3f}}},
-                                                  {"Look", Channel::Rotation, {{0, 0}, {0.25f, 7}, {0.75f, -7}, {1, 0}}}}}}};
+  static const AnimationSet kWeaving{
+      {{.state = "Weave",
+        .seconds = 1.3f,
+        .tracks = {{"", Channel::X, {{0, -0.3f}, {0.5f, 0.3f}, {1, -0.3f}}},
+                   {"Look", Channel::Rotation, {{0, 0}, {0.25f, 7}, {0.75f, -7}, {1, 0}}}}}}};
   const bool tube = type == SkiType::Ride;
   SceneObject& object = resort.Object().AddChild("Ski");
   Ski& ski = object.Add<Ski>();

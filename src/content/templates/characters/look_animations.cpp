@@ -66,14 +66,20 @@ Tracks Steps(View view, float stride) {
   if (view == View::Side) {
     const float leg = 32 * stride;
     const float arm = 30 * stride;
-    return bob + Tracks{Hold(kFigure, Rotation, -14 * (stride - 0.85f)), Wave(kLeftLeg, Rotation, leg, -leg),
-                        Wave(kRightLeg, Rotation, -leg, leg), Wave(kLeftArm, Rotation, -arm, arm),
-                        Wave(kRightArm, Rotation, arm + 12, 12 - arm), Wave(kPaw, Rotation, -arm - 15, arm - 35)};
+    return bob + Tracks{Hold(kFigure, Rotation, -14 * (stride - 0.85f)),
+                        Wave(kLeftLeg, Rotation, leg, -leg),
+                        Wave(kRightLeg, Rotation, -leg, leg),
+                        Wave(kLeftArm, Rotation, -arm, arm),
+                        Wave(kRightArm, Rotation, arm + 12, 12 - arm),
+                        Wave(kPaw, Rotation, -arm - 15, arm - 35)};
   }
   const float lift = Lift(view) * stride;
-  return bob + Tracks{Wave(kFigure, Rotation, -3 * stride, 3 * stride), Wave(kHead, Rotation, 2 * stride, -2 * stride),
-                      Wave(kLeftLeg, Y, 0, 6 * stride), Wave(kRightLeg, Y, 6 * stride, 0),
-                      Wave(kRightArm, Rotation, -8 * lift, 24 * lift), Wave(kLeftArm, Rotation, -24 * lift, 8 * lift)};
+  return bob + Tracks{Wave(kFigure, Rotation, -3 * stride, 3 * stride),
+                      Wave(kHead, Rotation, 2 * stride, -2 * stride),
+                      Wave(kLeftLeg, Y, 0, 6 * stride),
+                      Wave(kRightLeg, Y, 6 * stride, 0),
+                      Wave(kRightArm, Rotation, -8 * lift, 24 * lift),
+                      Wave(kLeftArm, Rotation, -24 * lift, 8 * lift)};
 }
 
 // Wind up, strike at 0.4 s (when the work's sound and chips come), recover.
@@ -83,10 +89,10 @@ Tracks Swing(View view) {
   };
   const Tracks squash = {blow(kFigure, ScaleY, 1, 1.05f, 0.93f), blow(kTail, Rotation, 0, 16, -18)};
   if (view == View::Side) {
-    return squash + Tracks{blow(kFigure, Rotation, 0, 11, -13), blow(kHead, Rotation, 0, 7, -4),
+    return squash + Tracks{blow(kFigure, Rotation, 0, 11, -13),    blow(kHead, Rotation, 0, 7, -4),
                            blow(kRightArm, Rotation, 75, 115, 62), blow(kRightArm, X, 12, 20, 12),
-                           blow(kLeftArm, Rotation, 65, 105, 55), blow(kLeftArm, X, 6, 14, 8),
-                           blow(kPaw, Rotation, -70, -84, -104), blow(kLeftLeg, Rotation, 8, -4, 26),
+                           blow(kLeftArm, Rotation, 65, 105, 55),  blow(kLeftArm, X, 6, 14, 8),
+                           blow(kPaw, Rotation, -70, -84, -104),   blow(kLeftLeg, Rotation, 8, -4, 26),
                            blow(kRightLeg, Rotation, -8, -18, -6)};
   }
   const float lift = Lift(view);
@@ -100,15 +106,15 @@ Tracks Swing(View view) {
 Tracks Eat(View view) {
   const float raised = view == View::Side ? 85 : -112;
   const float upright = -raised * Lift(view);
-  return Arms(view, raised, raised * 1.12f, 3) +
-         Tracks{Wave(kPaw, Rotation, upright, upright * 1.12f, 3), Wave(kHead, Y, 0, -4, 3),
-                Wave(kHead, ScaleX, 1, 1.04f, 3), Wave(kTail, Rotation, -14, 14, 2)};
+  return Arms(view, raised, raised * 1.12f, 3) + Tracks{Wave(kPaw, Rotation, upright, upright * 1.12f, 3),
+                                                        Wave(kHead, Y, 0, -4, 3), Wave(kHead, ScaleX, 1, 1.04f, 3),
+                                                        Wave(kTail, Rotation, -14, 14, 2)};
 }
 
 // On its haunches, swinging its feet.
 Tracks Seat(View view) {
-  const Tracks sitting = Breathing() + Tracks{Hold(kFigure, Y, -8), Wave(kTail, Rotation, -8, 10),
-                                              Wave(kHead, Rotation, -2.5f, 2.5f)};
+  const Tracks sitting =
+      Breathing() + Tracks{Hold(kFigure, Y, -8), Wave(kTail, Rotation, -8, 10), Wave(kHead, Rotation, -2.5f, 2.5f)};
   if (view == View::Side) {
     return sitting + Arms(view, 28, 34) +
            Tracks{Hold(kLeftLeg, X, 9), Hold(kRightLeg, X, 16), Wave(kLeftLeg, Rotation, 92, 66, 2),
@@ -116,7 +122,8 @@ Tracks Seat(View view) {
   }
   const float lift = Lift(view);
   return sitting + Arms(view, -22, -16) +
-         Tracks{Hold(kLeftLeg, X, -5 * lift), Hold(kRightLeg, X, 5 * lift), Wave(kLeftLeg, Rotation, -62 * lift, -44 * lift, 2),
+         Tracks{Hold(kLeftLeg, X, -5 * lift), Hold(kRightLeg, X, 5 * lift),
+                Wave(kLeftLeg, Rotation, -62 * lift, -44 * lift, 2),
                 Wave(kRightLeg, Rotation, 44 * lift, 62 * lift, 2)};
 }
 
@@ -139,10 +146,13 @@ Tracks Spa(View view) {
 Tracks Fishing(View view) {
   const float lift = Lift(view);
   const Tracks waiting = Breathing() + Tracks{Wave(kTail, Rotation, -14, 14, 2)};
-  const AnimationTrack rod =
-      Keys(kPaw, Rotation,
-           {{0, -62 * lift}, {0.12f, -30 * lift}, {0.24f, -74 * lift}, {0.6f, -66 * lift}, {0.7f, -72 * lift},
-            {1, -62 * lift}});
+  const AnimationTrack rod = Keys(kPaw, Rotation,
+                                  {{0, -62 * lift},
+                                   {0.12f, -30 * lift},
+                                   {0.24f, -74 * lift},
+                                   {0.6f, -66 * lift},
+                                   {0.7f, -72 * lift},
+                                   {1, -62 * lift}});
   return waiting + Arms(view, 58, 64) + Tracks{rod, Hold(kRightArm, X, view == View::Side ? 12 : 0)};
 }
 
@@ -168,16 +178,11 @@ AnimationLayer Layer(View view) {
   AnimationClip eat = loop(State::Eat, 1, Eat(view));
   eat.loop = false;
   eat.next = StateName(State::Idle);
-  return {loop(State::Idle, 2.2f, Idle(view)),
-          loop(State::Run, 0.42f, Steps(view, 1.5f)),
-          loop(State::Swing, 1, Swing(view)),
-          eat,
-          loop(State::Walk, 0.62f, Steps(view, 1)),
-          loop(State::Seat, 2.6f, Seat(view)),
-          loop(State::Lie, 3.2f, Lie(view)),
-          loop(State::Spa, 4, Spa(view)),
-          loop(State::Fishing, 3.6f, Fishing(view)),
-          loop(State::OnlyHead, 2.4f, OnlyHead(view)),
+  return {loop(State::Idle, 2.2f, Idle(view)),       loop(State::Run, 0.42f, Steps(view, 1.5f)),
+          loop(State::Swing, 1, Swing(view)),        eat,
+          loop(State::Walk, 0.62f, Steps(view, 1)),  loop(State::Seat, 2.6f, Seat(view)),
+          loop(State::Lie, 3.2f, Lie(view)),         loop(State::Spa, 4, Spa(view)),
+          loop(State::Fishing, 3.6f, Fishing(view)), loop(State::OnlyHead, 2.4f, OnlyHead(view)),
           loop(State::Ski, 1.6f, Ski(view))};
 }
 }  // namespace

@@ -19,14 +19,13 @@ void BuildFishingLine(SceneObject& root) {
   line.color = Color::Hex(0xfff7e4);
   line.width = 0.04f;
   root.Add<FishingEffect>().rodString = &line;
-  root.Add<ParticleEmitter>(
-      ParticleSettings{.sprite = "Effect/Ripple",
-                       .perSecond = 0.9f,
-                       .playOnCreate = true,
-                       .seconds = {1.8f, 1.8f},
-                       .scale = {0.4f, 0.4f},
-                       .growth = 3},
-      Sorting{.layer = SortingLayer::Floor});
+  root.Add<ParticleEmitter>(ParticleSettings{.sprite = "Effect/Ripple",
+                                             .perSecond = 0.9f,
+                                             .playOnCreate = true,
+                                             .seconds = {1.8f, 1.8f},
+                                             .scale = {0.4f, 0.4f},
+                                             .growth = 3},
+                            Sorting{.layer = SortingLayer::Floor});
   root.AddChild("Bobber").Add<SpriteRenderer>("Effect/Bobber");
   root.Add<Animator>(kBobbing);
 }

@@ -18,7 +18,9 @@ class SelectionBrackets final : public SceneComponent {
 class LegibleOutline final : public LayoutComponent {
  public:
   explicit LegibleOutline(Text& label) : label_(&label) {}
-  void Arrange() override { label_->outlineColor = label_->color == Colors::kRed ? Palette::kCream : Palette::kDarkInk; }
+  void Arrange() override {
+    label_->outlineColor = label_->color == Colors::kRed ? Palette::kCream : Palette::kDarkInk;
+  }
 
  private:
   Ref<Text> label_;

@@ -23,7 +23,8 @@ Image& IconOnDisc(SceneObject& parent, std::string_view sprite, Vec2 at, float s
 // Cream with an ink outline. It wraps and shrinks to fit the box.
 Text& Label(SceneObject& parent, std::string text, Vec2 at, Vec2 box, float fontSize = 26, Align align = Align::Centre);
 // Ink with no outline, for a bubble or any other pale ground.
-Text& InkLabel(SceneObject& parent, std::string text, Vec2 at, Vec2 box, float fontSize = 26, Align align = Align::Centre);
+Text& InkLabel(SceneObject& parent, std::string text, Vec2 at, Vec2 box, float fontSize = 26,
+               Align align = Align::Centre);
 // A number that the code turns pure green or red.
 Text& CountLabel(SceneObject& parent, Vec2 at, Vec2 box, Align align = Align::Centre);
 // A section's title at the left, with a line of stitches after it.

@@ -38,7 +38,8 @@ PanelParts Panel(SceneObject& root, Handler close, std::string title, Vec2 size,
   SceneObject& body = frame.AddChild("Body");
   SceneObject* closeButton = nullptr;
   if (close.call) {
-    closeButton = &IconButton(frame, std::move(close), "UI/Close", at + size / 2.0f - Vec2(32, 8), 72, Face::Coral).root;
+    closeButton =
+        &IconButton(frame, std::move(close), "UI/Close", at + size / 2.0f - Vec2(32, 8), 72, Face::Coral).root;
   }
   FullScreen(root, "Blocker").Add<HitArea>();
   return {body, label, closeButton};
