@@ -69,7 +69,7 @@ TEST_F(BuildingFlowTest, ACancelledMovePutsItBackAndLastInItsList) {
   Store("tt", {"2,22,37,0,1", "1,8,37,0,0"});
   EnterCamp();
   First(Type::Tent).Reinstall();
-  Play("drag-world 23.5 38.5 23.5 33.5");
+  Play("drag-world 23.5 38.5 23.5 43.5");
   EXPECT_FALSE(World::instance->RegenPlacable(24, 39, {1, 1})) << "nothing grows where it may be put back";
   EXPECT_TRUE(World::instance->RegenPlacable(24, 40, {1, 1}));
   Play(R"(press OnClickButton/false
@@ -77,7 +77,7 @@ TEST_F(BuildingFlowTest, ACancelledMovePutsItBackAndLastInItsList) {
           expect bd_tt1 == "2,22,37,0,1"
           expect bdc_tt == 2)");
   EXPECT_TRUE(IsTaken({22, 37}));
-  EXPECT_FALSE(IsTaken({22, 32}));
+  EXPECT_FALSE(IsTaken({22, 42}));
 }
 
 TEST_F(BuildingFlowTest, ADemolitionQuestionClosedByTheBackKeyCountsAsNo) {
