@@ -17,8 +17,12 @@ endif()
 # Table rows name only the fields they need, and a loop may copy a vector of two floats.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct)
 
+# The linker of the compiler's own version: a thin-LTO object cannot be read by an older lld that a system may
+# also have as its plain ld.lld.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  add_link_options(-fuse-ld=lld)
+  string(REGEX MATCH "^[0-9]+" clang_major "${CMAKE_CXX_COMPILER_VERSION}")
+  find_program(LLD_OF_THE_COMPILER NAMES ld.lld-${clang_major} ld.lld REQUIRED)
+  add_link_options(--ld-path=${LLD_OF_THE_COMPILER})
 endif()
 
 if(PINEPAW_SANITIZE)
