@@ -101,13 +101,15 @@ TEST_F(StartUp, ImpossibleValuesAreBroughtIntoRangeInMemoryOnly) {
           set research_edu 40
           set cl_cs3 7
           set iv_pc -50
-          set iv_gc "lots")");
+          set iv_gc "lots"
+          set iv_dc "7")");
   EnterCamp();
   EXPECT_EQ(PlayerData::Level(), 30);
   EXPECT_EQ(PlayerData::ResearchLv_Education(), 10);
   EXPECT_EQ(PlayerData::GetCurrentCollectState(3), CollectType::Own);
   EXPECT_EQ(PlayerData::PineCone(), 0);
   EXPECT_EQ(PlayerData::GoldCone(), 0);
+  EXPECT_EQ(PlayerData::DiaCone(), 100);
   for (const char* key : {"cp_lv", "research_edu", "cl_cs3", "iv_pc"}) EXPECT_TRUE(Warned(key)) << key;
   Play("expect iv_pc == -50");
 }
@@ -125,6 +127,9 @@ TEST_F(StartUp, ASecondGameManagerStartsNothing) {
 TEST_F(StartUp, ABrokenShippedFileIsNamedBeforeAnythingIsSaved) {
   const std::pair<const char*, const char*> broken[] = {{"data/English.json", "{"},
                                                         {"data/Jewelry.json", "{}"},
+                                                        {"data/Jewelry.json", R"([{"id": 111}])"},
+                                                        {"data/ResearchData.json", R"({"buy": [1, 2]})"},
+                                                        {"data/Donation.json", R"([{"type": 0, "data": [{}]}])"},
                                                         {"maps/wld_Cave.txt", "000"},
                                                         {"maps/obj_wo_sm.txt", ""},
                                                         {"config.json", "[1]"}};
