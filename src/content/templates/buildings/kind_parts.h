@@ -68,6 +68,11 @@ void BuildSeeSaw(SceneObject& root, const KindRow& row);
 void BuildViking(SceneObject& root, const KindRow& row);
 void BuildSkiResort(SceneObject& root, const KindRow& row);
 
+void BuildStatue(SceneObject& root, const KindRow& row);
+void BuildLight(SceneObject& root, const KindRow& row);
+void BuildFlower(SceneObject& root, const KindRow& row);
+void BuildTree(SceneObject& root, const KindRow& row);
+
 void BuildCenter(SceneObject& root, const KindRow& row);
 void BuildCampFire(SceneObject& root, const KindRow& row);
 void BuildFarm(SceneObject& root, const KindRow& row);

@@ -1,4 +1,4 @@
-// The templates of every building that is not a decoration.
+// The templates of every object that can be placed on a camp's grid.
 #include "buildings/kinds/b_camp_car.h"
 #include "buildings/kinds/b_ice_palace.h"
 #include "buildings/kinds/b_library.h"
@@ -6,6 +6,7 @@
 #include "buildings/kinds/b_oak_house.h"
 #include "content/templates/buildings/kind_parts.h"
 #include "platform/scene/object_template.h"
+#include "world/nature/tree_species.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ constexpr KindRow Row(PlacableObjectID id, Vec2Int footprint, decltype(KindRow::
 using enum PlacableObjectID;
 
 constexpr KindRow kKinds[] = {
-    Row(Center, {6, 4}, BuildCenter, 1),
-    {CampFire, {2, 2}, BuildCampFire},
     Row(TentSN, {3, 3}, BuildTent, TentClass::Normal, TentColor::Normal),
     Row(TentSY, {3, 3}, BuildTent, TentClass::Normal, TentColor::Yellow),
     Row(TentSR, {3, 3}, BuildTent, TentClass::Normal, TentColor::Red),
@@ -43,6 +42,45 @@ constexpr KindRow kKinds[] = {
     {Museum, {6, 3}, Plain<B_Museum>},
     {Farm, {13, 7}, BuildFarm},
 
+    // The long cats stand on a narrower base than the other statues.
+    Row(StatueN, {3, 2}, BuildStatue, StatueType::NyanCat),
+    Row(StatueL, {2, 2}, BuildStatue, StatueType::LongCat),
+    Row(StatueB, {3, 2}, BuildStatue, StatueType::BongoCat),
+    Row(StatueGN, {3, 2}, BuildStatue, StatueType::GoldNyanCat),
+    Row(StatueGL, {2, 2}, BuildStatue, StatueType::GoldLongCat),
+    Row(StatueGB, {3, 2}, BuildStatue, StatueType::GoldBongoCat),
+    Row(LightW, {1, 1}, BuildLight, LightType::White),
+    Row(LightB, {1, 1}, BuildLight, LightType::Black),
+    Row(FlowerY, {1, 1}, BuildFlower, FlowerType::Yellow),
+    Row(FlowerR, {1, 1}, BuildFlower, FlowerType::Red),
+    Row(FlowerB, {1, 1}, BuildFlower, FlowerType::Blue),
+    Row(FlowerS, {1, 1}, BuildFlower, FlowerType::Sinbi),
+    Row(Flower_Peony, {1, 1}, BuildFlower, FlowerType::Peony),
+    Row(Flower_Zinnia, {1, 1}, BuildFlower, FlowerType::Zinnia),
+    Row(Flower_Conyza, {1, 1}, BuildFlower, FlowerType::Conyza),
+    Row(Flower_MorningGlory, {1, 1}, BuildFlower, FlowerType::MorningGlory),
+    Row(Flower_SpringFlower, {1, 1}, BuildFlower, FlowerType::SpringFlower),
+    Row(Flower_Azalea, {1, 1}, BuildFlower, FlowerType::Azalea),
+    Row(Flower_Platycodon, {1, 1}, BuildFlower, FlowerType::Platycodon),
+    Row(Flower_LilyOfTheValley, {1, 1}, BuildFlower, FlowerType::LilyOfTheValley),
+    Row(Flower_Hydrangea, {1, 1}, BuildFlower, FlowerType::Hydrangea),
+    Row(Flower_Sunflower, {1, 1}, BuildFlower, FlowerType::Sunflower),
+    Row(SakuraR, {1, 1}, BuildTree, TreeSpecies::SakuraR),
+    Row(SakuraB, {1, 1}, BuildTree, TreeSpecies::SakuraB),
+    Row(Tree_Orange, {1, 1}, BuildTree, TreeSpecies::Orange),
+    Row(Tree_White, {1, 1}, BuildTree, TreeSpecies::White),
+    Row(Tree_Purple, {1, 1}, BuildTree, TreeSpecies::Purple),
+    Row(Tree_Red, {1, 1}, BuildTree, TreeSpecies::Red),
+    Row(Tree_NightSky, {1, 1}, BuildTree, TreeSpecies::NightSky),
+    Row(Tree_CatUmbrella, {1, 1}, BuildTree, TreeSpecies::CatUmbrella),
+    Row(Tree_CottonCandy, {1, 1}, BuildTree, TreeSpecies::CottonCandy),
+    Row(Tree_CatFoot, {1, 1}, BuildTree, TreeSpecies::CatFoot),
+    Row(Rattan, {1, 1}, BuildTree, TreeSpecies::Rattan),
+    Row(Tree_Heart, {1, 1}, BuildTree, TreeSpecies::Heart),
+
+    Row(Center, {6, 4}, BuildCenter, 1),
+    {CampFire, {2, 2}, BuildCampFire},
+
     {Center_Cave, {6, 4}, BuildCenter},
     Row(CaveTentSY, {3, 3}, BuildCaveTent, TentClass::Normal, TentColor::Yellow),
     Row(CaveTentSR, {3, 3}, BuildCaveTent, TentClass::Normal, TentColor::Red),
@@ -56,6 +94,8 @@ constexpr KindRow kKinds[] = {
     Row(BedC1, {3, 2}, BuildBed, BedWorld::Cave, BedClass::CaveBed1),
     Row(BedC2, {3, 2}, BuildBed, BedWorld::Cave, BedClass::CaveBed2),
     Row(BedC3, {3, 2}, BuildBed, BedWorld::Cave, BedClass::CaveBed3),
+    Row(Pot, {3, 2}, BuildStatue, StatueType::Pot),
+    Row(Wagon, {3, 2}, BuildStatue, StatueType::Wagon),
 
     {Center_Playground, {6, 4}, BuildCenter},
     {CatBox, {2, 2}, BuildCatBox},
@@ -69,6 +109,10 @@ constexpr KindRow kKinds[] = {
     Row(Store_IceCream, {3, 2}, BuildStore, StoreClass::IceCream),
     {CatTower, {4, 2}, BuildCatTower},
     {Viking, {7, 3}, BuildViking},
+    Row(Balloons, {3, 2}, BuildStatue, StatueType::Balloons),
+    Row(ChristmasSnowMan, {3, 2}, BuildStatue, StatueType::ChristmasSnowMan),
+    Row(ChristmasTree, {3, 2}, BuildStatue, StatueType::ChristmasTree),
+    Row(ChristmasRide, {3, 2}, BuildStatue, StatueType::ChristmasRide),
 
     {Center_SnowMountain, {6, 4}, BuildCenter},
     Row(Igloo, {3, 3}, BuildIgloo, IglooClass::Normal, IglooColor::Normal),
@@ -82,7 +126,21 @@ constexpr KindRow kKinds[] = {
     {SmallSpa, {3, 2}, BuildSmallSpa},
     {IcePalace, {6, 4}, Plain<B_IcePalace>},
     {SkiResort, {10, 8}, BuildSkiResort},
+    // The snow mountain's records store its two under the numbers of the Christmas pair.
+    Row(Snowman, {3, 2}, BuildStatue, StatueType::ChristmasSnowMan),
+    Row(Tree, {3, 2}, BuildStatue, StatueType::ChristmasTree),
+    Row(Flower_Nyangson, {1, 1}, BuildFlower, FlowerType::Nyangson),
+    Row(Flower_Nyangbal, {1, 1}, BuildFlower, FlowerType::Nyangbal),
 };
+
+// One row for each placeable object, in the order of their ids.
+constexpr bool IsEveryObjectInOrder() {
+  for (int i = 0; i < kPlacableObjectCount; ++i) {
+    if (static_cast<int>(kKinds[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(std::size(kKinds) == kPlacableObjectCount && IsEveryObjectInOrder());
 
 const TemplateRegistration kTemplates([] {
   for (const KindRow& row : kKinds) {
