@@ -78,6 +78,15 @@ TEST_F(TariffsTest, LevelUpPrices) {
       {SeeSawP1, 2, 600, kGoldCone, Item(kBolt, 6)},
       {CatBox, 1, 450, kGoldCone, Item(kPaper, 7)},
       {SkiResort, 4, 300, kDia, {}},
+      {OakHouse, 1, 150, kGoldCone, Item(kPlank, 5)},
+      {Library, 1, 300, kGoldCone, Item(kPlank, 12)},
+      {Cafe, 2, 400, kGoldCone, Item(kPlank, 16)},
+      {Spa, 2, 800, kGoldCone, Item(kStone, 40)},
+      {SmallSpa, 1, 550, kGoldCone, Item(kBeam, 6)},
+      {BedC1, 2, 800, kGoldCone, Item(kBeam, 8)},
+      {CatTower, 1, 25, kDia, {}},
+      {Viking, 1, 50, kDia, {}},
+      {SpaVilla, 1, 25, kDia, {}},
   };
   EnterQuietCamp();
   for (const auto& row : kPrices) {
