@@ -1,9 +1,14 @@
 #include "buildings/accommodation_building.h"
 #include "buildings/buildings_test.h"
 #include "buildings/service_building.h"
+#include "characters/guest_manager.h"
 #include "characters/worker.h"
 #include "characters/worker_manager.h"
 #include "core/player_data.h"
+#include "core/reinstall_manager.h"
+#include "core/text_manager.h"
+#include "platform/widgets/text.h"
+#include "ui/ui_manager.h"
 #include "world/world.h"
 
 namespace {
@@ -78,6 +83,24 @@ TEST_F(BuildingFlowTest, ACancelledMovePutsItBackAndLastInItsList) {
           expect bdc_tt == 2)");
   EXPECT_TRUE(IsTaken({22, 37}));
   EXPECT_FALSE(IsTaken({22, 42}));
+}
+
+TEST_F(BuildingFlowTest, OnlyOneMoveIsBookedAndARefusedOneLeavesDropsAlone) {
+  Store("tt", {"1,22,37,0,0", "1,8,37,0,0"});
+  EnterCamp();
+  const std::vector<Ref<BuildingObject>> tents = Registry().All(Type::Tent);
+  for (const Ref<BuildingObject>& tent : tents) {
+    dynamic_cast<AccommodationBuilding&>(*tent).RegisterGuests(GuestManager::instance->MakeFamily(2, 0).get());
+  }
+  tents[0]->Reinstall();
+  Play("wait 0.5 \n press OnClickYes \n wait 0.5");
+  EXPECT_TRUE(ReinstallManager::instance->IsBooking());
+  tents[1]->Reinstall();
+  Play("expect-panel none");
+  EXPECT_EQ(UIManager::instance->txt_Notice->text,
+            TextManager::instance().GetNoticeMsg(static_cast<int>(NoticeCode::MoveAlreadyBooked)));
+  EXPECT_FALSE(World::isEdit);
+  EXPECT_EQ(UIManager::instance->currentReinstallTarget, nullptr);
 }
 
 TEST_F(BuildingFlowTest, ADemolitionQuestionClosedByTheBackKeyCountsAsNo) {
