@@ -6,11 +6,13 @@
 #include "platform/input/pointer_router.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/system/screen.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/slider.h"
 #include "playtest/on_screen.h"
 #include "playtest/playtest.h"
 #include "world/camera_control.h"
+#include "world/input_handler.h"
 #include "world/nature/world_drop_item.h"
 
 namespace {
@@ -68,6 +70,52 @@ void Look(Playtest& game, Vec2 worldPoint) {
   // Like a drag, this ends a glide that would carry the camera away again.
   CameraControl::instance->Translate(ToVec3(worldPoint) - Camera::main->Object().Position());
   game.Step();
+}
+
+void Pan(Playtest& game, Vec2 worldPoint) {
+  // Nearer than this the view is centred; a shorter stroke could be taken for a tap.
+  constexpr float kCloseEnoughScreenHeights = 0.03f;
+  // Strokes keep this far from the screen's edges, and the finger comes down at one of these places.
+  constexpr float kMargin = 0.1f;
+  constexpr int kPlacesAcross = 5;
+  constexpr int kPlacesDown = 9;
+  constexpr int kMostStrokes = 12;
+  constexpr float kLongestStroke = 0.6f;
+
+  game.GetEngine();
+  if (!CameraControl::instance) throw PlayFailure("expected a camp to pan over, found none");
+  const Vec2 screen = Screen::Size();
+  const Rect inner{screen * kMargin, screen * (1 - kMargin)};
+  const auto isBareMap = [](Vec2 point) {
+    const Collider* hit = Collider::At(Camera::main->ScreenToWorld(point));
+    return PointerRouter::HandlerAt<DragHandler>(point) == InputHandler::instance.Get() &&
+           !(hit && hit->Object().tag == WorldDropItem::kTag);
+  };
+  for (int stroke = 0; stroke < kMostStrokes; ++stroke) {
+    const Vec2 travel = screen / 2.0f - Camera::main->WorldToScreen(worldPoint);
+    if (glm::length(travel) < kCloseEnoughScreenHeights * screen.y) return;
+    // No longer than most of the way across the margins, so that many places can start it.
+    const Vec2 reach = inner.max - inner.min;
+    const Vec2 longest = reach * kLongestStroke;
+    const float part = std::min(
+        {1.0f, longest.x / std::max(std::abs(travel.x), 1.0f), longest.y / std::max(std::abs(travel.y), 1.0f)});
+    const Vec2 move = travel * part;
+    std::optional<Vec2> start;
+    for (int down = 0; down < kPlacesDown && !start; ++down) {
+      for (int across = 0; across < kPlacesAcross && !start; ++across) {
+        const Vec2 share{static_cast<float>(across) / (kPlacesAcross - 1),
+                         static_cast<float>(down) / (kPlacesDown - 1)};
+        const Vec2 place = inner.min + reach * share;
+        const Vec2 end = place + move;
+        if (inner.Contains(end) && isBareMap(place)) start = place;
+      }
+    }
+    if (!start) throw PlayFailure("expected bare ground to drag the map by, found none");
+    const Vec3 before = Camera::main->Object().Position();
+    game.Drag(*start, *start + move);
+    // The view is at the map's edge, or the camera is held.
+    if (glm::distance(before, Camera::main->Object().Position()) < 0.01f) return;
+  }
 }
 
 void ReadBubble(Playtest& game) {

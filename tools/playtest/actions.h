@@ -12,6 +12,9 @@ void Press(Playtest& game, const std::string& name);
 void Slide(Playtest& game, float value);
 void Type(Playtest& game, const std::string& text);
 void Look(Playtest& game, Vec2 worldPoint);
+// Drags the map with one finger, stroke by stroke, until that point is in the middle of the view or the map's edge
+// holds it back.
+void Pan(Playtest& game, Vec2 worldPoint);
 // Taps through the frontmost speech bubble until it has closed.
 void ReadBubble(Playtest& game);
 void Sweep(Playtest& game);

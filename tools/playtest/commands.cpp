@@ -37,6 +37,7 @@ constexpr Command kCommands[] = {
     {"tap-world", "nn", [](Game game, Args a) { game.Tap(WorldPoint(game, a, 0)); }},
     {"drag-world", "nnnn", [](Game game, Args a) { game.Drag(WorldPoint(game, a, 0), WorldPoint(game, a, 2)); }},
     {"look", "nn", [](Game game, Args a) { Look(game, a.Point(0)); }},
+    {"pan", "nn", [](Game game, Args a) { Pan(game, a.Point(0)); }},
     {"pinch", "nn", [](Game game, Args a) { game.Pinch(a.Number(0), a.Number(1)); }},
     {"press", "w", [](Game game, Args a) { Press(game, a.Text(0)); }},
     {"slide", "n", [](Game game, Args a) { Slide(game, a.Number(0)); }},
