@@ -114,6 +114,21 @@ TEST_F(JobTest, WhatHasGoneFromTheStockDuringTheWalkEndsTheJob) {
   EXPECT_EQ(Stock(kLog), 4);
 }
 
+TEST_F(JobTest, ABuildBoughtWithConesNeedsNoToolAndGivesNoneBack) {
+  EnterWithWorkers(1);
+  SetStock(kHammer, 0);
+  Play(R"(look 23.5 38.5
+          press OnClickBuild
+          press OnClickPurchase
+          wait 0.5
+          press OnClickButton/true
+          expect iv_pc == 500)");
+  ASSERT_EQ(Cat().currentState, WorkerState::Work);
+  RunUntilIdle();
+  Play("expect bdc_tt == 1");
+  EXPECT_EQ(Stock(kHammer), 0);
+}
+
 TEST_F(JobTest, ResearchStopsWithTheEnergyAndGoesOnAfterARestart) {
   EnterStocked();
   ASSERT_TRUE(Roster().TryResearchAction(Study()));
