@@ -27,6 +27,7 @@ class BuildingGuide final : public SceneComponent {
  public:
   // Without a `dragEvent` it stays where it is.
   void Init(Vec2Int size, BuildingDragEvent dragEvent, BuildStartEvent onButton);
+  void OnFrame() override;
   void SetColor(Color color);
   void OnClickButton(bool okay);
 
@@ -34,6 +35,8 @@ class BuildingGuide final : public SceneComponent {
   std::array<Ref<Renderer>, 2> spriteRenderers;
   Ref<BuildingGuideDragHandler> dragHandler;
   Ref<SceneObject> worldCanvas;
+  // Cancel and OK, children of `worldCanvas`.
+  std::array<Ref<SceneObject>, 2> buttons;
   // Takes the size of the footprint.
   Ref<SceneObject> outline;
   std::vector<Ref<Renderer>> edges;
@@ -41,5 +44,10 @@ class BuildingGuide final : public SceneComponent {
   Ref<SceneObject> dragHints;
 
  private:
+  void KeepButtonsInReach();
+
   BuildStartEvent buildEvent;
+  float footprintHeight_ = 1;
+  // Where the guide stood in the view when its buttons were last placed.
+  std::array<float, 5> placedFor_{};
 };

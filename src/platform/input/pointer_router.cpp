@@ -11,19 +11,25 @@ constexpr float kDragThreshold = 10;
 
 Vec2 PointerEvent::WorldPosition() const { return Camera::main->ScreenToWorld(position); }
 
-PointerRouter::Hit PointerRouter::HitTest(Vec2 screenPoint) {
+PointerRouter::Hit PointerRouter::HitTest(Vec2 screenPoint) { return HitTest(std::span(&screenPoint, 1)).front(); }
+
+std::vector<PointerRouter::Hit> PointerRouter::HitTest(std::span<const Vec2> screenPoints) {
   static DrawOrder order;
   const std::vector<const DrawItem*>& items = order.Collect(DrawOrder::Purpose::HitTesting);
-  if (items.empty()) return {};
-  const Vec2 point = Camera::main->ScreenToWorld(screenPoint);
-  for (auto item = items.rbegin(); item != items.rend(); ++item) {
-    const auto& [renderer, context] = **item;
-    if (renderer->blocksPointer && context.blocksPointer && context.clip.Contains(point) &&
-        context.transform.Bounds(renderer->Bounds(context.rect)).Contains(point)) {
-      return {&renderer->Object(), context.interactable};
+  std::vector<Hit> hits(screenPoints.size());
+  if (items.empty()) return hits;
+  for (std::size_t i = 0; i < screenPoints.size(); ++i) {
+    const Vec2 point = Camera::main->ScreenToWorld(screenPoints[i]);
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+      const auto& [renderer, context] = **item;
+      if (renderer->blocksPointer && context.blocksPointer && context.clip.Contains(point) &&
+          context.transform.Bounds(renderer->Bounds(context.rect)).Contains(point)) {
+        hits[i] = {&renderer->Object(), context.interactable};
+        break;
+      }
     }
   }
-  return {};
+  return hits;
 }
 
 bool PointerRouter::Scroll(Vec2 screenPoint, float notches) {

@@ -1,6 +1,9 @@
 // Finds what a finger lands on and turns its press, moves and release into the calls of pointer_handlers.h.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/input/pointer_handlers.h"
 #include "platform/scene/scene_object.h"
 
@@ -12,6 +15,8 @@ class PointerRouter {
   };
 
   static Hit HitTest(Vec2 screenPoint);
+  // The same for several points, at the cost of one look over the scene.
+  static std::vector<Hit> HitTest(std::span<const Vec2> screenPoints);
 
   template <class Handler>
   static Handler* HandlerAt(Vec2 screenPoint) {

@@ -43,8 +43,8 @@ void BuildGuide(SceneObject& root) {
   SceneObject& buttons = root.AddChild("Buttons");
   buttons.SetScale(Canvas::kWorldScale);
   buttons.Add<SortingGroup>(kControls, SortingGroup::Inside::ByHierarchy);
-  kit::RoundButton(buttons, HANDLER(guide, OnClickButton, false), "Icon/Cancel", {-54, -4}, 88);
-  kit::RoundButton(buttons, HANDLER(guide, OnClickButton, true), "Icon/Okay", {54, -4}, 88);
+  guide.buttons = {&kit::RoundButton(buttons, HANDLER(guide, OnClickButton, false), "Icon/Cancel", {-54, -4}, 88).root,
+                   &kit::RoundButton(buttons, HANDLER(guide, OnClickButton, true), "Icon/Okay", {54, -4}, 88).root};
   guide.worldCanvas = &buttons;
 }
 
