@@ -32,4 +32,7 @@ class Graphics {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<TextureCache> textures_;
   std::vector<int> quadIndices_;
+  // The software renderer needs some quads cut up; they are put together here.
+  bool software_ = false;
+  std::vector<Vertex> softwareVertices_;
 };
