@@ -15,7 +15,8 @@ constexpr StoredCountdown kCoolDownClock("quit_");
 
 void UI_InAppPanel::OnCreate() {
   UI_SaveMemoryPanel::OnCreate();
-  timer_.Restart(*this, TimerRoutine(kCoolDownClock.Remaining()));
+  // A device clock that was turned back must not make the wait longer than a whole cool-down.
+  timer_.Restart(*this, TimerRoutine(std::min(kCoolDownClock.Remaining(), adCoolTime)));
   OnClickTab(kGoldTab);
 }
 

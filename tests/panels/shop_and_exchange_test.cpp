@@ -90,6 +90,13 @@ TEST_F(ExchangeTest, TheVideoCoolsDownAcrossAKill) {
   Play("wait 30\npress OnClickPurchase/0\nuntil iv_gc == 140 4");
 }
 
+TEST_F(ExchangeTest, AClockTurnedBackNeverMakesTheWaitLongerThanOneCoolDown) {
+  Play("set quit_rs 30\nset quit_h 15");
+  EnterCamp();
+  Open();
+  Play("expect-text \"01:00\"\nwait 61\npress OnClickPurchase/0\nuntil iv_gc == 120 4");
+}
+
 TEST_F(ExchangeTest, AClaimedRowRestsByTheWallClock) {
   Play("set AdWatchedCount_Pine100 99");
   EnterCamp();
