@@ -22,12 +22,13 @@ struct Ticket {
   Button& rest;
 };
 
-Ticket AddTicket(SceneObject& body, float x, Line name, Line explain, std::string_view picture, kit::Handler rest) {
+Ticket AddTicket(SceneObject& body, float x, Line name, Line explain, std::string_view picture, std::string_view ticket,
+                 kit::Handler rest) {
   SceneObject& card = kit::Cell(body, {x, -58}, {300, 606}).Object();
   kit::Label(card, kit::Words(kText, name), {0, 266}, {272, 44}, 32);
   kit::IconOnDisc(card, picture, {0, 160}, 150);
   kit::Label(card, kit::Words(kText, explain), {0, 22}, {284, 108}, 22).color = Palette::kSand;
-  return {card, kit::IconAmount(card, "Icon/TicketRest", "", {0, -63}, 30).text,
+  return {card, kit::IconAmount(card, ticket, "", {0, -63}, 30).text,
           kit::TextButton(card, std::move(rest), kit::Words(kText, kRest), {0, -242}, kButtonSize).button};
 }
 
@@ -36,7 +37,8 @@ void BuildRest(SceneObject& root) {
   SceneObject& body = kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words(kText, kTitle), {684, 796}).body;
   kit::Label(body, kit::Words(kText, kIntro), {0, 296}, {tall::kWidth, 76});
 
-  const Ticket normal = AddTicket(body, -157, kNap, kNapExplain, "Icon/Rest", HANDLER(panel, OnClickRestNormal));
+  const Ticket normal =
+      AddTicket(body, -157, kNap, kNapExplain, "Icon/Rest", "Icon/TicketRest", HANDLER(panel, OnClickRestNormal));
   panel.txt_NormalTickets = &normal.count;
   panel.normalRest = &normal.rest;
   const kit::ButtonParts watch =
@@ -45,7 +47,8 @@ void BuildRest(SceneObject& root) {
   watch.label->text = kit::Words("shop/free");
   panel.normalTicketBuy = &watch.button;
 
-  const Ticket vip = AddTicket(body, 157, kVip, kVipExplain, "Icon/Crown", HANDLER(panel, OnClickRestVIP));
+  const Ticket vip =
+      AddTicket(body, 157, kVip, kVipExplain, "Icon/Crown", "Icon/TicketVip", HANDLER(panel, OnClickRestVIP));
   panel.txt_VipTickets = &vip.count;
   panel.vipRest = &vip.rest;
   const kit::ButtonParts buy =
