@@ -1,3 +1,4 @@
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -5,6 +6,7 @@
 #include "core/text_manager.h"
 #include "platform/system/assets.h"
 #include "platform/text/text_layout.h"
+#include "quests/quest_text.h"
 #include "support/game_test.h"
 
 namespace {
@@ -13,6 +15,17 @@ using TextTables = GameTest;
 std::set<std::string> Placeholders(const std::string& text) {
   static const std::regex kPlaceholder(R"(\{[^}]*\}|[{}])");
   return {std::sregex_token_iterator(text.begin(), text.end(), kPlaceholder), {}};
+}
+
+// Every line of a table but English, with the English line at the same place.
+void ForEachTranslatedLine(const JsonNode& english, const JsonNode& translated, const std::string& path,
+                           const std::function<void(const std::string&, const std::string&, const std::string&)>& see) {
+  if (english.Count() == 0) see(english.Text(), translated.Text(), path);
+  for (int i = 0; i < english.Count(); ++i) {
+    const std::string& key = english[i].Key();
+    ForEachTranslatedLine(english[i], key.empty() ? translated[i] : translated[key],
+                          path + "/" + (key.empty() ? std::to_string(i) : key), see);
+  }
 }
 
 void ExpectSameShape(const JsonNode& english, const JsonNode& translated, const std::string& path) {
@@ -38,5 +51,29 @@ TEST_F(TextTables, EachHasTheEnglishShapeAndPlaceholdersAndTheFontsHoldItsCharac
     TextManager::instance().LoadText(static_cast<Language>(index));
     ExpectSameShape(english, Assets::LoadJson("Data/" + name), name);
   }
+}
+
+// A word such as "Museum" or "Tofu" may be the same in both languages; a sentence that is has not been translated.
+TEST_F(TextTables, NoSentenceIsLeftInEnglish) {
+  const JsonNode english = Assets::LoadJson("Data/English");
+  for (int index = 1; index < kLanguageCount; ++index) {
+    const std::string name(LanguageName(static_cast<Language>(index)));
+    ForEachTranslatedLine(english, Assets::LoadJson("Data/" + name), name,
+                          [](const std::string& line, const std::string& translated, const std::string& path) {
+                            static const std::regex kWord("[A-Za-z]+");
+                            const auto words = std::distance(std::sregex_iterator(line.begin(), line.end(), kWord),
+                                                             std::sregex_iterator());
+                            EXPECT_FALSE(translated == line && words > 2) << path << ": " << line;
+                          });
+  }
+}
+
+TEST_F(TextTables, KoreanQuestLinesTakeTheParticleThatFitsTheName) {
+  using QuestText::Objective;
+  game.StartEmpty();
+  TextManager::instance().LoadText(Language::Korean);
+  EXPECT_EQ(QuestText::About(Objective::GetItem, "통나무", 5), "통나무를 5개 모으세요");
+  EXPECT_EQ(QuestText::About(Objective::GetItem, "돌", 3), "돌을 3개 모으세요");
+  EXPECT_EQ(QuestText::About(Objective::Build, "작은 텐트", 1), "작은 텐트를 1개 지으세요");
 }
 }  // namespace
