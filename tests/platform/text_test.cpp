@@ -1,8 +1,12 @@
 #include <set>
 
+#include "content/templates/kit/basics.h"
+#include "platform/render/draw_list.h"
+#include "platform/text/glyph_atlas.h"
 #include "platform/text/strings.h"
 #include "platform/text/text_layout.h"
-#include "support/game_test.h"
+#include "platform/widgets/text.h"
+#include "support/empty_scene_test.h"
 
 namespace {
 using Lettering = GameTest;
@@ -49,5 +53,29 @@ TEST_F(Lettering, APatternThatDoesNotFitIsShownAsItStandsAndLogged) {
   EXPECT_EQ(FormatText("{0} of {1}", 3), "{0} of {1}");
   EXPECT_EQ(FormatText("{0", 3), "{0");
   EXPECT_EQ(std::exchange(game.errors, {}).size(), 2);
+}
+
+using Glyphs = EmptySceneTest;
+
+std::size_t LetterQuads(const DrawList& list) {
+  std::size_t quads = 0;
+  for (const Batch& batch : list.Batches()) {
+    if (batch.state.texture == &GlyphAtlas::Shared().GetTexture()) quads += batch.vertices.size() / 4;
+  }
+  return quads;
+}
+
+// Each page of large letters takes most of the atlas, so the second one does not fit beside the first.
+TEST_F(Glyphs, AFrameThatFillsTheAtlasStillShowsEveryLetter) {
+  constexpr std::string_view kPages[] = {"一二三四五六七八九十百千万円年月日時分春夏秋冬東西南北山川海",
+                                         "雪風花草木林森石土金銀銅鉄竹米麦茶酒肉魚鳥犬猫馬牛羊豚虫貝皿"};
+  Text& first = kit::Label(*canvas, std::string(kPages[0]), {}, {700, 1200}, 90);
+  game.Step();
+  const std::size_t letters = LetterQuads(game.GetEngine().BuildDrawList());
+  EXPECT_GE(letters, DecodeUtf8(kPages[0]).size());
+  first.Object().SetActive(false);
+  kit::Label(*canvas, std::string(kPages[1]), {}, {700, 1200}, 90);
+  game.Step();
+  EXPECT_EQ(LetterQuads(game.GetEngine().BuildDrawList()), letters);
 }
 }  // namespace

@@ -18,14 +18,20 @@ Painter::Painter(DrawList& list, const Affine& worldToScreen)
     : list_(list), worldToPixels_(Affine::Of({0, Screen::Size().y}, 0, {1, -1}) * worldToScreen) {}
 
 void Painter::PaintScene(DrawOrder& order, DrawList& list) {
-  list.Clear();
-  list.background = Camera::main ? Camera::main->background : Colors::kBlack;
-  if (!Camera::main) return;
-  GlyphAtlas::Shared().MakeRoom();
-  Painter painter(list, Camera::main->WorldToScreenTransform());
-  for (const DrawItem* item : order.Collect(DrawOrder::Purpose::Painting)) {
-    painter.Begin(item->context);
-    item->renderer->Draw(painter, item->context.rect);
+  // Letters that no longer fit in the glyph atlas would be missing from this frame, so a frame that fills it is
+  // painted once more on an emptied atlas.
+  GlyphAtlas& glyphs = GlyphAtlas::Shared();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    list.Clear();
+    list.background = Camera::main ? Camera::main->background : Colors::kBlack;
+    if (!Camera::main) return;
+    glyphs.MakeRoom();
+    Painter painter(list, Camera::main->WorldToScreenTransform());
+    for (const DrawItem* item : order.Collect(DrawOrder::Purpose::Painting)) {
+      painter.Begin(item->context);
+      item->renderer->Draw(painter, item->context.rect);
+    }
+    if (!glyphs.IsFull()) return;
   }
 }
 

@@ -22,10 +22,13 @@ class GlyphAtlas {
   // A patch of the texture that is always solid.
   static Rect SolidUv();
 
-  // Sharp enough for that many pixels to the em. Null for a blank, and for one frame when the atlas is full.
+  // Sharp enough for that many pixels to the em. Null for a blank, and once the atlas is full; the painter then
+  // paints the frame again on an emptied one.
   const Glyph* Find(char32_t character, float pixels);
   // Between frames: starts over if it has filled up.
   void MakeRoom();
+  // Some letter did not fit since the last MakeRoom.
+  bool IsFull() const { return full_; }
   const Texture& GetTexture() const { return texture_; }
 
  private:
