@@ -69,6 +69,27 @@ TEST_F(CampWorkPanelsTest, AResearchThatStopsUnderTheOpenPanelIsOfferedToContinu
   Play("press OnClickResearchStart\nuntil researchp_wa >= 4 40");
 }
 
+TEST_F(CampWorkPanelsTest, OnASideCampTheTravellerIsNeitherDismissedNorDressed) {
+  Play("set cp_lv 3\nset wk_ct 2\nset wk_1 \"1_3,1,0,7,6,5,4,7,14\"");
+  EnterCamp();
+  for (const auto& [traveller, title] : {std::pair{1, "Worker"}, {0, "Chief Cat"}}) {
+    PrefsStore::SetString("bt_name", "Cave");
+    PrefsStore::SetInt("bt_worker", traveller);
+    GameManager::instance->ChangeMap("Cave");
+    Play(fmt::format(R"(wait 1
+                        press OnClickWorker/0
+                        wait 0.5
+                        expect-panel Worker
+                        expect-text "{}"
+                        expect-count OnClickFire == 0
+                        expect-count OnClickSkin == 0
+                        expect-count OnClickEat == 1
+                        back
+                        wait 0.5)",
+                     title));
+  }
+}
+
 struct SideCamp {
   const char* name;
   // The last entry of each panel's local tab, and the item that it names.
