@@ -59,15 +59,23 @@ TEST_F(BuildingFlowTest, ABlockedSpotKeepsTheGuideAndARefusedJobLeavesNothing) {
   EXPECT_TRUE(Registry().HasRemain(PlacableObjectID::TentSN));
 }
 
-TEST_F(BuildingFlowTest, ABuildingUnderAMoveTakesNoGuestsAndSurvivesAKillAtItsOldCells) {
+TEST_F(BuildingFlowTest, ABuildingUnderAMoveTakesNoGuestsAndSurvivesAKillOrATripAtItsOldCells) {
   Store("tt", {"2,22,37,0,1"});
   EnterCamp();
-  First(Type::Tent).Reinstall();
-  Play("drag-world 23.5 38.5 23.5 33.5");
-  EXPECT_EQ(Registry().GetEmptyAccommodation(), nullptr);
-  Restart();
-  Play(R"(expect bd_tt0 == "2,22,37,0,1"
-          expect-count TentSY == 1)");
+  for (const bool trip : {false, true}) {
+    First(Type::Tent).Reinstall();
+    Play("drag-world 23.5 38.5 23.5 33.5");
+    EXPECT_EQ(Registry().GetEmptyAccommodation(), nullptr);
+    if (trip) {
+      Travel("Cave");
+      Travel("Main");
+    } else {
+      Restart();
+    }
+    Play(R"(expect bd_tt0 == "2,22,37,0,1"
+            expect-count TentSY == 1)");
+    EXPECT_TRUE(IsTaken({22, 37}));
+  }
 }
 
 TEST_F(BuildingFlowTest, ACancelledMovePutsItBackAndLastInItsList) {
