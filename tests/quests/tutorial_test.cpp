@@ -72,6 +72,49 @@ TEST_F(TutorialTest, ThePawLeadsToTheEndOnATallScreen) {
   PlayToTheEnd();
 }
 
+// A step that points at the map, or at the centre's ring menu, puts the paw at a fixed place of the screen. That lies
+// over what its tap acts on only while the view shows the map as the tutorial expects, on every shape of screen.
+class TutorialPawTest : public TutorialTest, public testing::WithParamInterface<Vec2Int> {
+ protected:
+  // Plays up to the step, and then until its paw shows the tap.
+  void PlayToItsTap(int step) {
+    PlayTo(step);
+    PlayUntil([] { return TutorialManager::instance->tutorialClicker->IsActive(); });
+    ASSERT_EQ(Step(), step);
+  }
+
+  static Vec2 PawOnTheScreen() {
+    return Camera::main->WorldToScreen(TutorialPointer_UI::instance->Object().Position());
+  }
+};
+
+TEST_P(TutorialPawTest, PointsAtWhatTheTapActsOn) {
+  game.options.launch.screenSize = GetParam();
+  Launch();
+  const struct {
+    int step;
+    Vec2 cell;
+  } onTheMap[] = {
+      {TapBush, {34, 39}},  {TapFirstWeed, {36, 35}}, {TapSecondWeed, {24, 35}},   {TapTree, kTutorialTree},
+      {WalkAway, {22, 38}}, {WalkBack, {34, 39}},     {SelectCentre, {29, 42.5f}},
+  };
+  for (const auto& [step, cell] : onTheMap) {
+    PlayToItsTap(step);
+    EXPECT_LT(glm::distance(Camera::main->ScreenToWorld(PawOnTheScreen()), cell), 0.75f) << "at step " << step;
+  }
+  PlayToItsTap(OpenWorkshop);
+  const SceneObject* workshop = FindVisible("OnClickButton/1");
+  ASSERT_TRUE(workshop);
+  const Vec2 corner = Camera::main->WorldToScreen(workshop->WorldRect().min);
+  const Vec2 opposite = Camera::main->WorldToScreen(workshop->WorldRect().max);
+  EXPECT_TRUE((Rect{glm::min(corner, opposite), glm::max(corner, opposite)}.Contains(PawOnTheScreen())));
+}
+
+INSTANTIATE_TEST_SUITE_P(OnScreens, TutorialPawTest,
+                         testing::Values(Vec2Int{720, 1280}, Vec2Int{1080, 2340}, Vec2Int{1200, 1600},
+                                         Vec2Int{1280, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
 class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<int> {};
 
 TEST_P(TutorialRestartTest, StillReachesTheEnd) {
