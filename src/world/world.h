@@ -44,7 +44,7 @@ class World final : public SceneComponent {
   Node* FindNearestPassableNode(Node* origin, Vec2 direction);
   // The nearest passable one of the nine cells around the point.
   Node* FindNearestPassableNode(Vec3 worldPosition);
-  // The nearest other nature object of the same type as `except`.
+  // The nearest other nature object of the same type as `except` that no worker holds.
   Collectable* GetNearestWorldObject(Vec3 pos, Collectable* except);
 
   void OnClickWorldPosition_NormalMode(Vec3 worldPos);

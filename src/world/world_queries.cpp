@@ -70,6 +70,8 @@ Collectable* World::GetNearestWorldObject(Vec3 pos, Collectable* except) {
   for (WorldObject* object : allNatureObjectList) {
     const auto* nature = dynamic_cast<NatureObject*>(object);
     if (!nature || nature == except || nature->GetNatureObjectType() != except->GetNatureObjectType()) continue;
+    // One in another worker's queue would only be refused.
+    if (nature->IsAllocated()) continue;
     const float distance = glm::distance(Vec2(nature->GetPosition()), Vec2(pos));
     if (nearest && distance >= nearestDistance) continue;
     nearest = nature;

@@ -79,6 +79,24 @@ TEST_F(CollectQueueTest, CouponsFollowUpUntilAStartIsRefused) {
   EXPECT_EQ(PlayerData::AutoCollectCoupon(), 3);
 }
 
+TEST_F(CollectQueueTest, ACouponFollowsUpWithATreeThatNoOtherWorkerHolds) {
+  EnterAmongTrees(2);
+  PlayerData::SetAutoCollectCoupon(1);
+  std::vector<Ref<Collectable>> aroundTheFirst(trees.begin() + 1, trees.end());
+  std::ranges::sort(aroundTheFirst, {},
+                    [this](const auto& tree) { return glm::distance(tree->GetPosition(), trees[0]->GetPosition()); });
+  Roster().SelectWorker(1);
+  for (int i = 0; i < CollectReservation::reservationMax; ++i)
+    Roster().OnClickNatureObjectInCollectionMode(aroundTheFirst[i]);
+  Roster().SelectWorker(0);
+  Tap(0);
+  RunUntilFelled(0);
+  game.Wait(0.6);
+  ASSERT_NE(Queue().Head(), nullptr);
+  EXPECT_EQ(std::ranges::count(Queue(1).targetList, Queue().Head(), &Ref<Collectable>::Get), 0);
+  EXPECT_EQ(PlayerData::AutoCollectCoupon(), 0);
+}
+
 TEST_F(CollectQueueTest, AFiredWorkersTargetsAreFreed) {
   EnterAmongTrees(2);
   Play("press OnClickWorker/1");
