@@ -15,13 +15,17 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == of
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // The software renderer works out a turned triangle's texture coordinates in 32 bits, which overflow once the
-// triangle is a few hundred pixels across, and then it draws parts of other pictures. Upright quads take another
-// road and are safe.
+// triangle is a few hundred pixels across, and then it draws parts of other pictures. A quad that lies square to
+// the screen and to its page takes another road and is safe.
 constexpr float kLargestSoftwareSpan = 160;
 
 bool IsUpright(std::span<const Vertex, 4> quad) {
+  constexpr float kNone = 0.01f;
+  constexpr float kNoneOnThePage = 1e-6f;
   const Vec2 edge = quad[1].position - quad[0].position;
-  return std::abs(edge.x) < 0.01f || std::abs(edge.y) < 0.01f;
+  const Vec2 onPage = quad[1].uv - quad[0].uv;
+  return (std::abs(edge.y) < kNone && std::abs(onPage.y) < kNoneOnThePage) ||
+         (std::abs(edge.x) < kNone && std::abs(onPage.x) < kNoneOnThePage);
 }
 
 Vertex Mix(const Vertex& from, const Vertex& to, float t) {
