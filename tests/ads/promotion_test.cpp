@@ -60,6 +60,14 @@ TEST_F(PromotionTest, AVisitIsPaidOnceAndOpensThatGamesPage) {
   }
   EXPECT_EQ(PlayerData::GoldCone(), before + 100);
   EXPECT_EQ(opened.at(0), "https://example.org/games/velkross");
+
+  const std::size_t links = opened.size();
+  for (const char* link : {"http://example.org/games/velkross", "file:///etc/passwd", " https://example.org", ""}) {
+    MoreGame::Instance->AndroidURL.at(2) = link;
+    MoreGame::OpenURL(2);
+  }
+  EXPECT_EQ(opened.size(), links) << "only https links are opened";
+  EXPECT_TRUE(Warned("not https"));
 }
 
 struct ScriptedService final : SocialService {

@@ -150,8 +150,11 @@ TEST_F(StartUp, ABrokenShippedFileIsNamedBeforeAnythingIsSaved) {
 
 TEST_F(StartUp, APlayerNeverSeesTheDebugPanel) {
   EnterCamp();
-  Play("expect-count DebugPanel == 0");
-  EXPECT_TRUE(GameManager::instance->DebugDisabled());
+  for (const char* camp : {"Main", "Cave", "Playground", "SnowMountain"}) {
+    GoTo(camp);
+    Play("expect-count DebugPanel == 0");
+    EXPECT_TRUE(GameManager::instance->DebugDisabled()) << camp;
+  }
 }
 
 TEST_F(StartUp, EveryDebugButtonWorks) {
@@ -180,12 +183,36 @@ TEST_F(StartUp, EveryDebugButtonWorks) {
           expect-count DebugNight == 1
           expect-count GridCell == 4096)");
   EXPECT_EQ(Time::Scale(), 5);
-  DebugManager::instance->OnClickWorkerLevelUp();
-  DebugManager::instance->OnClickCampLevelUp();
-  Play("expect cp_lv == 2");
+  // Each level-up is celebrated over the whole screen.
+  Play(R"(expect AdWatchedCount_Pine100 == 11
+          expect AdWatchedCount_Pine2500 == 11
+          press OnClickWorkerLevelUp
+          expect wk_0 == "0_0,2,0,14,12,12,12,12,28"
+          press OnClickBg
+          wait 2
+          press OnClickBg
+          wait 0.5
+          press OnClickCampLevelUp
+          expect cp_lv == 2
+          press OnClickBg
+          wait 2
+          press OnClickBg
+          wait 0.5)");
+  Play(R"(include open_centre_menu.inc
+          press OnClickButton/2
+          wait 0.5
+          press OnClickResearchSlot/0
+          press OnClickResearchStart
+          wait 1
+          press OnClickResearch
+          expect researchp_wa == 100)");
 
-  DebugManager::instance->OnClickExit();
-  game.Step(2);
+  GoTo("SnowMountain");
+  Play(R"(expect-count DebugPanel == 1
+          press OnClickGrid
+          expect-count GridCell == 4096
+          press OnClickExit
+          wait 0.1)");
   GameManager::instance->SetActiveDebugMode(true);
   Play("expect-count DebugPanel == 0");
 

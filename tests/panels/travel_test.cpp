@@ -1,3 +1,6 @@
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
+
 #include "characters/worker.h"
 #include "characters/worker_manager.h"
 #include "core/game_manager.h"
@@ -19,6 +22,14 @@ class Travel : public GameTest {
     Play(R"(set cp_lv 12
             set reputation 3000)");
     EnterCamp();
+  }
+
+  static std::size_t HeapInUse() {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
   }
 
   static int ObjectCount() {
@@ -136,17 +147,27 @@ TEST_F(Travel, ThePlainChooserGoesAtOnce) {
           expect-scene scPlayground)");
 }
 
-TEST_F(Travel, RoundTripsLeaveNothingBehind) {
+TEST_F(Travel, FiftyRoundTripsLeaveTheObjectsAndTheMemoryWhereTheyWere) {
+  // An object takes a few kilobytes, so one left behind on every trip would come to more than this.
+  constexpr std::size_t kSlack = 64 << 10;
+  constexpr const char* kCamps[] = {"Cave", "Playground", "SnowMountain"};
+  Play("include side_camp_kinds.inc");
   EnterCamp();
-  const auto roundTrip = [this] {
-    for (const char* camp : {"Cave", "Playground", "SnowMountain", "Main"}) {
-      GameManager::instance->ChangeMap(camp);
-      game.Step(3);
-    }
-    return ObjectCount();
+  const auto roundTrip = [this](const char* camp) {
+    GameManager::instance->ChangeMap(camp);
+    game.Wait(2);
+    GameManager::instance->ChangeMap("Main");
+    game.Step(3);
   };
-  const int objects = roundTrip();
-  for (int trip = 0; trip < 12; ++trip) EXPECT_EQ(roundTrip(), objects);
+  // The first visits load what is kept for good: pictures, sounds, texts.
+  for (const char* camp : kCamps) roundTrip(camp);
+  const int objects = ObjectCount();
+  const std::size_t memory = HeapInUse();
+  for (int trip = 0; trip < 50; ++trip) {
+    roundTrip(kCamps[trip % std::size(kCamps)]);
+    ASSERT_EQ(ObjectCount(), objects) << "after trip " << trip;
+  }
+  EXPECT_LT(HeapInUse(), memory + kSlack);
 }
 
 }  // namespace
