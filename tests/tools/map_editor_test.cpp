@@ -1,8 +1,11 @@
 #include <filesystem>
 
 #include "map_editor/editor_scene.h"
+#include "map_editor/map_tools.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/scene/scene.h"
 #include "platform/system/assets.h"
 #include "support/game_test.h"
 
@@ -15,11 +18,12 @@ class MapEditor : public GameTest {
     game.Step();
   }
 
-  void PressKey(char key) {
-    Input::FeedKey(KeyOf(key), true);
-    Input::FeedKey(KeyOf(key), false);
+  void PressKey(Key key) {
+    Input::FeedKey(key, true);
+    Input::FeedKey(key, false);
     game.Step();
   }
+  void PressKey(char key) { PressKey(KeyOf(key)); }
 
   void ClickAt(Vec2 point) {
     Camera::main->Object().SetPosition(point);
@@ -44,6 +48,21 @@ TEST_F(MapEditor, WhatIsPaintedOnTheGridIsSavedAndTheGameLoadsIt) {
   Assets::Override("maps/obj.txt", expected);
   EnterCamp();
   Play("expect wo22,38 == 8");
+}
+
+TEST_F(MapEditor, TheTypistEndsARowOnceItIsFullAndTheGridLinesSnake) {
+  PressKey(Key::Tab);
+  for (int group = 0; group < 13; ++group) PressKey('1');
+  PressKey(Key::Keypad2);
+  const makewld& typist = *Scene::FindAll<makewld>().at(0);
+  EXPECT_EQ(typist.wld, std::string(65, '1') + "\n2");
+  EXPECT_EQ(Vec2(typist.pivot->Position()), Vec2(1.5f, 1.5f));
+
+  PressKey('a');
+  const std::vector<Vec3>& points = Scene::FindAll<BuildGrid>().at(0)->Object().Get<LineRenderer>()->points;
+  ASSERT_EQ(points.size(), 256u);
+  EXPECT_EQ(points[2], Vec3(1, 64, 0));
+  EXPECT_EQ(points[255], Vec3(0, 63, 0));
 }
 
 TEST_F(MapEditor, AFileThatCannotBeWrittenIsReported) {
