@@ -122,6 +122,12 @@ TEST_F(BuildingRecordsTest, KindsThatShareAListAreCountedApart) {
   EXPECT_EQ(Registry().GetBuildingCount(CaveTentSY), 2);
   EXPECT_FALSE(Registry().HasRemain(CaveTentSR));
   EXPECT_FALSE(Registry().IsUnlocked(CaveTentBY));
+
+  // The loader goes by the count alone: entries that a removal left behind stay where they are.
+  PrefsStore::SetInt("bdc_cv_tt", 2);
+  Travel("Cave");
+  EXPECT_EQ(Registry().All().size(), 2U);
+  EXPECT_EQ(PrefsStore::GetInt("bdc_cv_tt"), 2);
 }
 
 }  // namespace
