@@ -84,6 +84,8 @@ void Pan(Playtest& game, Vec2 worldPoint) {
 
   game.GetEngine();
   if (!CameraControl::instance) throw PlayFailure("expected a camp to pan over, found none");
+  // A stroke over a map that cannot move is a tap where it ends.
+  if (!InputHandler::instance->cameraMovable || CameraControl::instance->cameraLock) return;
   const Vec2 screen = Screen::Size();
   const Rect inner{screen * kMargin, screen * (1 - kMargin)};
   const auto isBareMap = [](Vec2 point) {
@@ -113,7 +115,7 @@ void Pan(Playtest& game, Vec2 worldPoint) {
     if (!start) throw PlayFailure("expected bare ground to drag the map by, found none");
     const Vec3 before = Camera::main->Object().Position();
     game.Drag(*start, *start + move);
-    // The view is at the map's edge, or the camera is held.
+    // The view is at the map's edge.
     if (glm::distance(before, Camera::main->Object().Position()) < 0.01f) return;
   }
 }

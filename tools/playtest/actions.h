@@ -13,7 +13,7 @@ void Slide(Playtest& game, float value);
 void Type(Playtest& game, const std::string& text);
 void Look(Playtest& game, Vec2 worldPoint);
 // Drags the map with one finger, stroke by stroke, until that point is in the middle of the view or the map's edge
-// holds it back.
+// holds it back. While the game holds the camera still it does nothing.
 void Pan(Playtest& game, Vec2 worldPoint);
 // Taps through the frontmost speech bubble until it has closed.
 void ReadBubble(Playtest& game);
