@@ -46,6 +46,9 @@ void ExpectSameShape(const JsonNode& english, const JsonNode& translated, const 
 TEST_F(TextTables, EachHasTheEnglishShapeAndPlaceholdersAndTheFontsHoldItsCharacters) {
   game.StartEmpty();
   const JsonNode english = Assets::LoadJson("Data/English");
+  // Enough that cats seldom repeat. Saves hold indexes into these lists, so every table matches their lengths.
+  EXPECT_GE(english["cat"]["random_cat_name"].Count(), 40);
+  EXPECT_GE(english["cat"]["random_cat_knowledge"].Count(), 20);
   for (int index = 0; index < kLanguageCount; ++index) {
     const std::string name(LanguageName(static_cast<Language>(index)));
     TextManager::instance().LoadText(static_cast<Language>(index));
