@@ -44,7 +44,7 @@ void Painter::Begin(const DrawContext& context) {
 void Painter::EmitCorners(const BatchState& state, const std::array<Vec2, 4>& pixels, const Rect& uv, Color color) {
   color = color * tint_;
   Rect bounds{pixels[0], pixels[0]};
-  for (const Vec2 corner : pixels) bounds = bounds.Union({corner, corner});
+  for (const Vec2& corner : pixels) bounds = bounds.Union({corner, corner});
   if (color.a <= 0 || !bounds.Overlaps(clip_)) return;
   const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
   const std::span<Vertex, 4> quad = list_.AddQuad(state, bounds);

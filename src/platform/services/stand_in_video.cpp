@@ -17,7 +17,7 @@ void StandInVideo::Play(std::function<void(ViewResult)> onEnd) {
 Routine StandInVideo::WatchRoutine(Ref<StandInVideo> card, std::function<void(ViewResult)> onEnd) {
   co_await Until([card] { return !card || card->result_; });
   if (card) card->Object().Destroy();
-  onEnd(card ? *card->result_ : ViewResult::Failed);
+  onEnd(card ? card->result_.value_or(ViewResult::Failed) : ViewResult::Failed);
 }
 
 void StandInVideo::OnCreate() {

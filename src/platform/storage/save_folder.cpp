@@ -40,18 +40,18 @@ PrefMap ReadWithoutTouching(const std::string& path) {
 }
 }  // namespace
 
-void SaveFolder::Open() {
+SaveDatabase& SaveFolder::Database() {
+  if (database_) return *database_;
   std::error_code reportedByOpening;
   fs::create_directories(path_, reportedByOpening);
-  database_.emplace(SavePath());
+  return database_.emplace(SavePath());
 }
 
 PrefMap SaveFolder::Load() {
   // To SQLite a file cut down to nothing is a new database.
   if (MayExist(SavePath()) && !HasContent(SavePath()) && HasContent(CopyPath())) return Recover();
   try {
-    Open();
-    PrefMap values = database_->ReadAll();
+    PrefMap values = Database().ReadAll();
     KeepGoodCopy(values);
     return values;
   } catch (const SaveError& error) {
@@ -117,7 +117,6 @@ PrefMap SaveFolder::Recover() {
 }
 
 void SaveFolder::Write(const PrefMap& values, const KeySet& changed) {
-  if (!database_) Open();
-  needsEverything_ ? database_->Replace(values) : database_->Write(values, changed);
+  needsEverything_ ? Database().Replace(values) : Database().Write(values, changed);
   needsEverything_ = false;
 }

@@ -20,7 +20,8 @@ class SaveFolder {
  private:
   std::string SavePath() const { return path_ + "/save.db"; }
   std::string CopyPath() const { return path_ + "/save.good.db"; }
-  void Open();
+  // The database of the save, opened if it is not open yet.
+  SaveDatabase& Database();
   void KeepGoodCopy(const PrefMap& values) const;
   PrefMap Recover();
   void MoveDamagedSaveAside() const;

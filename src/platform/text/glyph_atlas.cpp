@@ -93,8 +93,8 @@ GlyphAtlas::Shape GlyphAtlas::Store(const GlyphBitmap& bitmap, int pixels) {
 
   const Vec2 size(bitmap.size);
   const Vec2 lowerLeft = Vec2(bitmap.offset) - Vec2(0, size.y);
-  const Shape shape{{lowerLeft / Vec2(pixels), (lowerLeft + size) / Vec2(pixels)},
-                    {(Vec2(pen_) + Vec2(0, size.y)) / Vec2(kSize), (Vec2(pen_) + Vec2(size.x, 0)) / Vec2(kSize)}};
+  Shape shape{{lowerLeft / Vec2(pixels), (lowerLeft + size) / Vec2(pixels)},
+              {(Vec2(pen_) + Vec2(0, size.y)) / Vec2(kSize), (Vec2(pen_) + Vec2(size.x, 0)) / Vec2(kSize)}};
   pen_.x += bitmap.size.x + kGap;
   shelfHeight_ = std::max(shelfHeight_, bitmap.size.y);
   return shape;
