@@ -1,10 +1,26 @@
-// The path finder on the main camp's grid. The worst search, for a walled-off goal, must stay within 0.5 ms.
+// The path finder on the main camp's grid. The worst search, for a walled-off goal, must stay within 0.5 ms and
+// allocate nothing but its result.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "world/a_star_path_finder.h"
 #include "world/map_text.h"
+
+namespace {
+// Every allocation of the program passes here.
+std::size_t allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
 
 namespace {
 void FindPath(benchmark::State& state, Vec2Int from, Vec2Int to, bool walledOff) {
@@ -17,7 +33,10 @@ void FindPath(benchmark::State& state, Vec2Int from, Vec2Int to, bool walledOff)
     });
   }
   AStarPathFinder::LoadWorldData(*grid);
-  if (AStarPathFinder::FindVectorPath(at(from), at(to)).empty() != walledOff) state.SkipWithError("wrong outcome");
+  const std::size_t before = allocations;
+  const bool found = !AStarPathFinder::FindVectorPath(at(from), at(to)).empty();
+  if (found == walledOff) state.SkipWithError("wrong outcome");
+  if (allocations - before > (found ? 1 : 0)) state.SkipWithError("a search allocates more than its result");
   for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(AStarPathFinder::FindVectorPath(at(from), at(to)));
 }
 
