@@ -61,6 +61,9 @@ TEST_F(DialogsTest, RenamingCostsExactlyFiftyGoldCones) {
 
 TEST_F(DialogsTest, ChangingTheLanguageRelabelsTheSettingsAndTheDisplayAtOnce) {
   EnterCamp();
+  // Only in Korean does the way home keep its fixed wording.
+  UIManager::instance->ShowReturn();
+  Play("wait 0.4\nexpect-text \"Head back to\"\nback\nwait 0.5");
   Assets::Override("data/Korean.json",
                    R"({"ui": {"setting": {"text": ["설정"]}, "hud": {"button": ["건설", "채집"]}}})");
   Play(R"(press ShowSetting
