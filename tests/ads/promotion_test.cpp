@@ -1,5 +1,7 @@
 // Cross-promotion and the social service's start-up.
+#include <optional>
 #include <set>
+#include <tuple>
 
 #include "ads/more_game.h"
 #include "ads/more_game_quest.h"
@@ -8,6 +10,7 @@
 #include "core/player_data.h"
 #include "platform/scene/scene.h"
 #include "platform/services/social_service.h"
+#include "platform/system/random.h"
 #include "platform/system/time.h"
 #include "support/game_test.h"
 #include "ui/ui_manager.h"
@@ -16,15 +19,21 @@ namespace {
 
 class PromotionTest : public GameTest {
  protected:
-  // The game that the pop-up shows at a start with these counters for games 1, 2, 5 and 6; 0 for none.
-  int DrawWith(std::array<int, 4> counters) {
+  // The game that the pop-up shows at a start with these counters for games 1, 2, 5 and 6; 0 for none. With a `draw`,
+  // the pop-up's roll comes out at that percentage.
+  int DrawWith(std::array<int, 4> counters, int chance = 99, std::optional<int> draw = std::nullopt) {
     for (std::size_t i = 0; const int id : {1, 2, 5, 6})
       PrefsStore::SetInt(MoreGame::ShowCounterKey(id), counters[i++]);
     if (SceneObject* last = UIManager::instance->currentPanelObject) last->Destroy();
     game.Step();
     MoreGame::Instance->popupEnabled = true;
-    MoreGame::Instance->popupChance = 99;
+    MoreGame::Instance->popupChance = chance;
     MoreGame::Instance->popupLimit = 3;
+    if (draw) {
+      std::uint64_t seed = 0;
+      while (RandomStream(seed).Range(0, 100) != *draw) ++seed;
+      Random::Seed(seed);
+    }
     MoreGame::Instance->OnBegin();
     const SceneObject* panel = UIManager::instance->currentPanelObject;
     game.Step();
@@ -43,6 +52,13 @@ TEST_F(PromotionTest, ThePopUpDrawsAmongAllFourUntilOneHasBeenShownEnough) {
   EXPECT_EQ(DrawWith({3, 3, 3, 3}), 0);
   EXPECT_EQ(DrawWith({3, 0, 3, 3}), 2);
   Play("expect FirstVelkross == 1\nwait 0.4\npress InstallBtnClick\nexpect FirstVelkross == 99999");
+}
+
+TEST_F(PromotionTest, ThePopUpComesWhenTheDrawIsNoMoreThanItsChance) {
+  EnterCamp();
+  for (const auto& [chance, draw, shown] : {std::tuple{0, 0, true}, {0, 1, false}, {30, 30, true}, {30, 31, false}}) {
+    EXPECT_EQ(DrawWith({0, 0, 0, 0}, chance, draw) != 0, shown) << "chance " << chance << ", draw " << draw;
+  }
 }
 
 TEST_F(PromotionTest, AVisitIsPaidOnceAndOpensThatGamesPage) {
