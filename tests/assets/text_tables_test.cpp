@@ -79,4 +79,15 @@ TEST_F(TextTables, KoreanQuestLinesTakeTheParticleThatFitsTheName) {
   EXPECT_EQ(QuestText::About(Objective::GetItem, "돌", 3), "돌을 3개 모으세요");
   EXPECT_EQ(QuestText::About(Objective::Build, "작은 텐트", 1), "작은 텐트를 1개 지으세요");
 }
+
+TEST_F(TextTables, TheSettingsNameEveryLanguageInItself) {
+  // In German, so that no name is there only because it is the language shown.
+  Play("set language 6");
+  EnterCamp();
+  Play("press ShowSetting\nwait 0.4\npress OnValueChanged_Language\nwait 0.4");
+  for (const char* name : {"English", "한국어", "日本語", "简体中文", "繁體中文", "Français", "Deutsch", "Italiano",
+                           "Português", "Русский", "Español", "Tiếng Việt", "Bahasa Indonesia"}) {
+    Play(fmt::format("expect-text \"{}\"", name));
+  }
+}
 }  // namespace
