@@ -14,19 +14,9 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == of
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-// The software renderer works out a turned triangle's texture coordinates in 32 bits, which overflow once the
-// triangle is a few hundred pixels across, and then it draws parts of other pictures. A quad that lies square to
-// the screen and to its page takes another road and is safe.
+// The software renderer works out a triangle's texture coordinates in 32 bits, which overflow once the triangle is a
+// few hundred pixels across, turned or upright, and then it draws parts of other pictures.
 constexpr float kLargestSoftwareSpan = 160;
-
-bool IsUpright(std::span<const Vertex, 4> quad) {
-  constexpr float kNone = 0.01f;
-  constexpr float kNoneOnThePage = 1e-6f;
-  const Vec2 edge = quad[1].position - quad[0].position;
-  const Vec2 onPage = quad[1].uv - quad[0].uv;
-  return (std::abs(edge.y) < kNone && std::abs(onPage.y) < kNoneOnThePage) ||
-         (std::abs(edge.x) < kNone && std::abs(onPage.x) < kNoneOnThePage);
-}
 
 Vertex Mix(const Vertex& from, const Vertex& to, float t) {
   Vertex mixed{.position = LerpUnclamped(from.position, to.position, t), .uv = LerpUnclamped(from.uv, to.uv, t)};
@@ -41,7 +31,7 @@ Vertex Mix(const Vertex& from, const Vertex& to, float t) {
 void AddForSoftware(std::span<const Vertex, 4> quad, std::vector<Vertex>& out) {
   const float span =
       std::max(glm::length(quad[1].position - quad[0].position), glm::length(quad[3].position - quad[0].position));
-  const int cuts = IsUpright(quad) ? 1 : static_cast<int>(std::ceil(span / kLargestSoftwareSpan));
+  const int cuts = static_cast<int>(std::ceil(span / kLargestSoftwareSpan));
   if (cuts <= 1) {
     out.insert(out.end(), quad.begin(), quad.end());
     return;
