@@ -31,10 +31,13 @@ Vec2 ExitPoint() {
   return World::instance->worldType == World::WorldType::Cave ? entry : entry - Vec2(0, 2);
 }
 
-// In world-seconds.
-float ServiceTime(BuildingObjectType type) {
+// In world-seconds; a guest whose building has let it go meanwhile stays the plain time.
+float ServiceTime(const ServiceBuilding* building) {
+  constexpr float kPlainStay = 12;
+  if (!building) return kPlainStay;
+  const BuildingObjectType type = building->BuildingType();
   if (type == BuildingObjectType::Spa || type == BuildingObjectType::Bed) return 15;
-  return type == BuildingObjectType::Store ? 2.5f : 12;
+  return type == BuildingObjectType::Store ? 2.5f : kPlainStay;
 }
 }  // namespace
 
@@ -134,7 +137,7 @@ Routine Guest::ServiceRoutine() {
   if (serviceWaiting) {
     co_await Until([this] { return !serviceWaiting; });
   } else {
-    co_await WaitForWorldTime(ServiceTime(type));
+    co_await WaitForWorldTime(ServiceTime(serviceBuilding.Get()));
   }
   if (type == BuildingObjectType::Store) IdleAnimationLastDirection();
   LeaveService();

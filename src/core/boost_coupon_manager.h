@@ -7,6 +7,8 @@ class BoostCouponManager final : public SceneComponent {
  public:
   // Starts the countdown and takes off the time the player was away.
   void Init();
+  // The clock that measures the time away has been written; seconds counted down before it are no longer in it.
+  static void OnClockSaved();
 
  private:
   Routine FlowBoostTime();

@@ -4,6 +4,7 @@
 #include "buildings/building_manager.h"
 #include "characters/guest_manager.h"
 #include "characters/worker_manager.h"
+#include "core/boost_coupon_manager.h"
 #include "core/debug_manager.h"
 #include "core/player_data.h"
 #include "core/pref_keys.h"
@@ -165,6 +166,7 @@ void GameManager::SetActiveDebugMode(bool isActive) {
 
 void GameManager::SaveTime() {
   kLastSeen.Save();
+  BoostCouponManager::OnClockSaved();
   if (World::IsMainCamp()) PrefsStore::SetInt(PrefKeys::kCampYield, BuildingManager::instance->GetTotalYield());
 }
 

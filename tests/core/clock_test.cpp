@@ -96,4 +96,20 @@ TEST_F(Clock, BoostsLoseTheTimeAwayAndThenASecondEverySecond) {
   EXPECT_EQ(PrefsStore::GetInt("coupon_guestboost"), left - 3);
 }
 
+TEST_F(Clock, ATripBetweenCampsCountsBoostsDownOnceAndTheTimeInTheBackgroundStillCounts) {
+  EnterCamp();
+  PlayerData::SetGuestBoostCoupon(1000);
+  game.Wait(100);
+  GameManager::instance->ChangeMap("Cave");
+  game.Step(2);
+  EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 900, 3);
+
+  game.Wait(100);
+  game.Pause(50);
+  game.Wait(50);
+  GameManager::instance->ChangeMap("Main");
+  game.Step(2);
+  EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 700, 3);
+}
+
 }  // namespace
