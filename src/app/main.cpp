@@ -10,7 +10,7 @@
 
 namespace {
 void Play(LaunchOptions options, std::optional<Vec2Int> size) {
-  Window window(Window::Kind::OnDisplay, std::string(Application::kName), size);
+  Window window(Window::Kind::OnDisplay, std::string(Application::kName), std::move(size));
   options.screenSize = window.GetGraphics().OutputSize();
   options.seed = std::random_device()();
   options.locale = Host::PreferredLocale();

@@ -15,7 +15,8 @@ constexpr int kCellCount = WorldRule::kGridSize * WorldRule::kGridSize;
 // The object that a stored text stands for, not yet placed; null when it stands for none.
 BuildingObject* MakeObject(const BuildingList& list, const std::string& text) {
   const std::optional<BuildingRecord> record = BuildingRecord::Parse(text);
-  const std::optional<PlacableObjectID> id = record ? list.ObjectOf(*record) : std::nullopt;
+  if (!record) return nullptr;
+  const std::optional<PlacableObjectID> id = list.ObjectOf(*record);
   if (!id) return nullptr;
   BuildingObject* object = ResourceLoader::instance->GetObject(*id, {0, 0, 0}).Get<BuildingObject>();
   if (!WorldRule::IsValidNodeIndex(Vec2Int(record->x, record->y) + object->ObjectSize() - 1)) {

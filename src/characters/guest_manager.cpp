@@ -92,7 +92,7 @@ Routine GuestManager::ExitFamilyRoutine(std::shared_ptr<Family> family, float de
   std::erase(familyList, family);
   homeList.push_back(family->home);
 
-  std::erase_if(family->members, [](const Ref<Guest>& member) { return !member; });
+  std::erase_if(family->members, [](Ref<Guest> member) { return !member; });
   if (familyList.empty() && !family->members.empty()) {
     family->members.back()->SetExitEvent(Guard(this, [this] {
       AllDeregisterGuests();

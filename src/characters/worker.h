@@ -128,5 +128,5 @@ class Worker final : public CharacterObject {
   void AddOfflineEnergy();
   void ShowEnergy();
   void ShowTiredness();
-  std::string Highlighted(std::string text) const;
+  std::string Highlighted(const std::string& text) const;
 };

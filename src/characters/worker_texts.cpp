@@ -66,7 +66,7 @@ void Worker::ClampName() {
   nameIndex = Clamp(nameIndex, 0, NameCount(nameType) - 1);
 }
 
-std::string Worker::Highlighted(std::string text) const {
+std::string Worker::Highlighted(const std::string& text) const {
   return buffValue > 0 ? "<color=#ffff00ff>" + text + "</color>" : text;
 }
 

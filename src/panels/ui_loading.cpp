@@ -12,7 +12,7 @@
 namespace {
 
 std::string Destination() {
-  const std::string stored = PrefsStore::GetString(PrefKeys::kTripCamp);
+  std::string stored = PrefsStore::GetString(PrefKeys::kTripCamp);
   for (int camp = 0; camp < UI_MapPanel::mapCount; ++camp) {
     if (stored == World::NameOf(static_cast<World::WorldType>(camp))) return stored;
   }

@@ -71,6 +71,7 @@ void UI_ShopPanel::LoadElements() {
 
 void UI_ShopPanel::SetElementsEventTap() {
   std::vector<ShopOffer> offers;
+  offers.reserve(EventOffers::kCount);
   for (int slot = 0; slot < EventOffers::kCount; ++slot) offers.push_back(EventOffers::Read(slot));
   ShowOffers(offers);
 }

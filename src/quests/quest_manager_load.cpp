@@ -96,7 +96,7 @@ void QuestManager::LoadQuests() {
     const std::optional<Record> record = ReadRecord(key);
     const std::size_t before = currentQuestList.size();
     if (record) OpenQuest(record->id);
-    if (currentQuestList.size() > before) {
+    if (record && currentQuestList.size() > before) {
       currentQuestList.back()->LoadProgress(record->progress);
     } else {
       Log::Warning("The saved quest {} is damaged and was dropped", key);
@@ -126,7 +126,7 @@ void QuestManager::LoadAchievements() {
     const std::string key = PrefKeys::kAchievementRecord(slot);
     const std::optional<Record> record = ReadRecord(key);
     std::unique_ptr<Quest> achievement = record ? AchievementOf(*record) : nullptr;
-    if (!achievement || currentAchieve[achievement->questID]) {
+    if (!record || !achievement || currentAchieve[achievement->questID]) {
       Log::Warning("The saved achievement {} is damaged and was dropped", key);
       continue;
     }

@@ -77,7 +77,7 @@ void TutorialManager::PointAt(const SceneObject* target, bool isSwipeType) const
 void TutorialManager::PlaceClicker() {
   const TutorialStepRow& row = TutorialRow(tutorialProgress);
   const SceneObject* control = row.control ? &(UIManager::instance->groups.*row.control)->Object() : nullptr;
-  tutorialClicker->localPosition = ToVec3(control ? CanvasPosition(*control) : *row.at);
+  tutorialClicker->localPosition = ToVec3(control ? CanvasPosition(*control) : row.at.value_or(Vec2{}));
   // It covers the whole control, so that no tap can reach that instead.
   tutorialClicker->size = control ? glm::max(kSmallestClicker, control->RectSize() * 1.3f) : kSmallestClicker;
   PointAt(tutorialClicker);

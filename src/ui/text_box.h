@@ -9,7 +9,7 @@ class Text;
 class TextBox final : public LayoutComponent {
  public:
   // The label's width is the longest a line may be; its height is 0.
-  TextBox(Ref<Text> label, Vec2 padding) : label_(std::move(label)), padding_(padding) {}
+  TextBox(Ref<Text> label, Vec2 padding) : label_(label), padding_(padding) {}
 
   void Arrange() override;
 

@@ -19,6 +19,8 @@ void UI_AreYouSurePanel::OnClickYes() { Answer(yesCallback, SoundManager::instan
 
 void UI_AreYouSurePanel::OnClickNo() { Answer(noCallback, SoundManager::instance->sfx_UI_Negative); }
 
+// The answer is a copy, since it may give the panel other callbacks while it runs.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void UI_AreYouSurePanel::Answer(ActionCallback callback, const AudioClip* sound) {
   // A finger that was already down when the dialog began to close still gets its click.
   if (IsClosing()) return;

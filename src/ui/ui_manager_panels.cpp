@@ -27,7 +27,7 @@
 namespace {
 
 // The side camps share a smaller variant of some panels.
-std::string ForThisCamp(std::string name) { return World::IsMainCamp() ? name : name + "_Mini"; }
+std::string ForThisCamp(const std::string& name) { return World::IsMainCamp() ? name : name + "_Mini"; }
 
 void PlayFanfare() { SoundManager::instance->PlayLowFrequencyFx(SoundManager::instance->sfx_LevelUp); }
 

@@ -10,7 +10,7 @@ class Text;
 class UITextMapping final : public SceneComponent {
  public:
   explicit UITextMapping(Ref<Text> label = nullptr, std::string path = {}, int entry = 0)
-      : text(std::move(label)), type(std::move(path)), index(entry) {}
+      : text(label), type(std::move(path)), index(entry) {}
 
   void OnCreate() override { TextMapping(); }
   void TextMapping();

@@ -34,7 +34,9 @@ void NightLight::Draw(Painter& painter, const Rect&) {
 }
 
 void AddNightLights(SceneObject& object, const Sprite& sprite, LightStyle style) {
-  for (int index = 0; const std::optional<Vec2> point = sprite.FindPoint(fmt::format("light{}", index)); ++index) {
+  for (int index = 0;; ++index) {
+    const std::optional<Vec2> point = sprite.FindPoint(fmt::format("light{}", index));
+    if (!point) break;
     object.AddChild("Light", *point).Add<NightLight>(style);
   }
 }

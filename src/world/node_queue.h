@@ -51,7 +51,7 @@ class NodeQueue {
     Put(index, entry);
   }
 
-  std::array<Entry, WorldRule::kGridSize * WorldRule::kGridSize> heap_;
+  std::array<Entry, static_cast<std::size_t>(WorldRule::kGridSize) * WorldRule::kGridSize> heap_;
   int count_ = 0;
   int enqueued_ = 0;
 };

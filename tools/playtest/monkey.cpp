@@ -31,7 +31,8 @@ class MonkeyPlayer {
         {1, &MonkeyPlayer::TypeSome},        {8, &MonkeyPlayer::WaitSome}};
     int roll = random_.Range(0, 100);
     for (const auto& [share, action] : kActions) {
-      if ((roll -= share) < 0) return (this->*action)();
+      roll -= share;
+      if (roll < 0) return (this->*action)();
     }
   }
 

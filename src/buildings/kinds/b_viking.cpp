@@ -47,7 +47,8 @@ Routine B_Viking::Working() {
 
 void B_Viking::ExitGuest(Guest* guest) {
   guest->EndRide();
-  ServiceBuilding::ExitGuest(guest);
+  // Not the seat kinds' exit, which pays each guest: a ride is paid once, for all its riders together.
+  ServiceBuilding::ExitGuest(guest);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 LevelUpOffer B_Viking::LevelUpPrice() const { return {NumericDB::GetCost_Viking(level), ConeType::kDia}; }

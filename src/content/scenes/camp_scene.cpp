@@ -73,6 +73,7 @@ constexpr EffectRow kEffects[] = {
 
 std::vector<SoundManager::Clip> Variants(std::string_view name, int count) {
   std::vector<SoundManager::Clip> clips;
+  clips.reserve(count);
   for (int i = 0; i < count; ++i) clips.push_back(AudioClip::Load(fmt::format("Effect/{}{}", name, i)));
   return clips;
 }

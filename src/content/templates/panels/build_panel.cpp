@@ -56,6 +56,7 @@ void AddCategory(UI_BuildPanel& panel, SceneObject& body, const TabRow& row) {
   category = {&list.Object(), std::vector<UI_BuildElement>(row.entries)};
 
   std::vector<std::pair<int, PlacableObjectID>> entries;
+  entries.reserve(row.entries);
   for (int index = 0; index < row.entries; ++index)
     entries.emplace_back(index, panel.RecipeAt(row.tab, index).outputId);
   if (row.tab == kLodgings || row.tab == kDecorations) {

@@ -110,6 +110,7 @@ void BuildExchange(SceneObject& root) {
   auto& panel = root.Add<UI_InAppPanel>();
   SceneObject& body = tall::Panel(root, HANDLER(panel, DestroySelf), kit::Words(kText, kTitle));
   std::vector<tall::Tab> tabs;
+  tabs.reserve(std::size(kTabIcons));
   for (int tab = 0; tab < std::ssize(kTabIcons); ++tab) {
     tabs.push_back({tab, {HANDLER(panel, OnClickTab, tab), kit::Words(kText, kFirstTabName + tab), kTabIcons[tab]}});
   }

@@ -45,6 +45,7 @@ SceneObject& Panel(SceneObject& root, kit::Handler close, std::string title) {
 
 void Tabs(SceneObject& body, PanelTabs& tabs, std::vector<Tab> offered, float y) {
   std::vector<kit::Tab> headers;
+  headers.reserve(offered.size());
   for (Tab& tab : offered) headers.push_back(std::move(tab.header));
   const std::vector<Ref<Image>> made = kit::Tabs(body, std::move(headers), {0, y}, kWidth);
   for (std::size_t i = 0; i < made.size(); ++i) tabs.headers[offered[i].index] = made[i];
