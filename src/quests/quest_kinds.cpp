@@ -53,15 +53,20 @@ std::string MoneyQuest::ObjectiveString() const {
                           QuestText::Of(isConsume ? Word::Spend : Word::Gain));
 }
 
-void BuildQuest::SetObjective(BuildingObjectType requireBuilding, int count) {
-  require = requireBuilding;
+int BuildQuest::Standing() const {
   const bool isOfMainCamp = require <= BuildingObjectType::Museum;
-  SetCounts(isOfMainCamp ? BuildingManager::instance->Count(require) : 0, count);
+  return isOfMainCamp ? BuildingManager::instance->Count(require) : 0;
 }
 
+void BuildQuest::SetObjective(BuildingObjectType requireBuilding, int count) {
+  require = requireBuilding;
+  SetCounts(Standing(), count);
+}
+
+// A building is registered again when it is levelled up or moved, which builds nothing: only one more standing counts.
 void BuildQuest::Init() {
-  Events().onBuildBuilding.Subscribe(this, [this](BuildingObjectType built) {
-    if (built == require) Count(1);
+  Events().onBuildBuilding.Subscribe(this, [this](BuildingObjectType registered) {
+    if (registered == require) Count(std::max(0, Standing() - progressCurrent));
   });
 }
 

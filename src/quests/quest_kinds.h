@@ -61,6 +61,9 @@ class BuildQuest final : public Quest {
   std::string ObjectiveString() const override;
 
  private:
+  // How many of the kind stand in this camp.
+  int Standing() const;
+
   BuildingObjectType require{};
 };
 

@@ -1,4 +1,6 @@
 #include "buildings/building_ids.h"
+#include "buildings/building_manager.h"
+#include "buildings/building_object.h"
 #include "core/player_data.h"
 #include "quests/quest_manager.h"
 #include "support/game_test.h"
@@ -76,7 +78,11 @@ TEST_F(QuestTest, EachKindCountsOnlyItsOwnEvent) {
     int counts;
   } cases[] = {
       {Q::MakeQuest(101), [] { Q::OnBuildBuilding(BuildingObjectType::Farm); },
-       [] { Q::OnBuildBuilding(BuildingObjectType::Tent); }, 1},
+       [] {
+         BuildingManager::instance->BuildCountUp(BuildingObjectType::Tent);
+         Q::OnBuildBuilding(BuildingObjectType::Tent);
+       },
+       1},
       {Q::MakeQuest(320), [] { Q::OnCollectNature(NatureObjectType::Rock); },
        [] { Q::OnCollectNature(NatureObjectType::Tree); }, 1},
       {Q::MakeQuest(401), [] { Q::OnAddFuel(1); }, [] { Q::OnAddFuel(0); }, 1},
@@ -95,6 +101,29 @@ TEST_F(QuestTest, EachKindCountsOnlyItsOwnEvent) {
     each.own();
     EXPECT_EQ(each.quest->progressCurrent, before + each.counts) << each.quest->ObjectiveString();
   }
+}
+
+TEST_F(QuestTest, ABuildingQuestCountsWhatStandsNotWhatIsLevelledUpOrMoved) {
+  game.Set("wo_first", 0);
+  game.Set("cp_lv", 10);
+  game.Set("bdc_tt", 1);
+  game.Set("bd_tt0", "1,8,37,0,0");
+  EnterCamp();
+  Play("look 9.5 38.5");
+  const std::unique_ptr<Quest> twoTents = QuestManager::MakeQuest(101);
+  BuildingObject& tent = *BuildingManager::instance->All(BuildingObjectType::Tent).at(0);
+  tent.LevelUp();
+  tent.Reinstall();
+  Play("press OnClickButton/true");
+  tent.Reinstall();
+  Play("press OnClickButton/false");
+  EXPECT_EQ(twoTents->progressCurrent, 1);
+  Play(R"(look 23.5 38.5
+          press OnClickBuild
+          press OnClickPurchase
+          wait 0.5
+          press OnClickButton/true)");
+  EXPECT_EQ(twoTents->progressCurrent, 2);
 }
 
 TEST_F(QuestTest, AQuestStartsFromTheStockUnlessItCountsFromNowOn) {
