@@ -143,7 +143,12 @@ void RecruitQuest::Init() { CountEvery(Events().onRecruit); }
 
 void ReputationQuest::SetObjective(int reputationGoal) { SetCounts(PlayerData::Reputation(), reputationGoal); }
 
-void ReputationQuest::Init() { CountEvery(Events().onReputation); }
+// The reputation falls when a building is pulled down or a cat leaves, and rises again when they come back: only a
+// reputation above the best one so far counts.
+void ReputationQuest::Init() {
+  Events().onReputation.Subscribe(this,
+                                  [this](int) { Count(std::max(0, PlayerData::Reputation() - progressCurrent)); });
+}
 
 void ReputationQuest::LoadProgress(int loadedProgress) { progressCurrent = std::max(progressCurrent, loadedProgress); }
 

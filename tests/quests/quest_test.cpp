@@ -126,6 +126,17 @@ TEST_F(QuestTest, ABuildingQuestCountsWhatStandsNotWhatIsLevelledUpOrMoved) {
   EXPECT_EQ(twoTents->progressCurrent, 2);
 }
 
+TEST_F(QuestTest, AReputationRegainedAfterAFallIsNotCountedTwice) {
+  EnterCamp();
+  const std::unique_ptr<Quest> reputation = QuestManager::MakeAchieve(7, 0);
+  const int start = PlayerData::Reputation();
+  PlayerData::AddReputation(-60);
+  PlayerData::AddReputation(60);
+  EXPECT_EQ(reputation->progressCurrent, start);
+  PlayerData::AddReputation(25);
+  EXPECT_EQ(reputation->progressCurrent, start + 25);
+}
+
 TEST_F(QuestTest, AQuestStartsFromTheStockUnlessItCountsFromNowOn) {
   EnterCamp();
   PlayerData::AddItem({kVarnishedPlank, 1});
