@@ -7,8 +7,6 @@
 
 namespace {
 constexpr float kMapSize = WorldRule::kGridSize;
-// Half the width of the view that replaces one wider than the map.
-constexpr float kStandardHalfWidth = 9;
 constexpr float kGlideSeconds = 1;
 constexpr float kGlideSharePerFrame = 0.1f;
 }  // namespace
@@ -31,7 +29,8 @@ void CameraControl::SetOrthographicSize(float size) {
 }
 
 void CameraControl::ApplySize(float size) {
-  if (2 * screenRatio * size > kMapSize) size = kStandardHalfWidth / screenRatio;
+  // A view wider than the map shows the map's whole width instead: on a wide window, zooming out stops there.
+  if (2 * screenRatio * size > kMapSize) size = kMapSize / 2 / screenRatio;
   camera->SetOrthographicSize(size);
   const Vec2 halfView{screenRatio * size, size};
   bounds_ = {halfView, kMapSize - halfView};

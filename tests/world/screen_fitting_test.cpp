@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "support/game_test.h"
+#include "world/world_rule.h"
 
 namespace {
 
@@ -22,6 +23,20 @@ TEST_F(ScreenFitting, ATallScreenKeepsTheWidthAndAResizeKeepsTheZoom) {
   EXPECT_FLOAT_EQ(camera.OrthographicSize(), 8);
   EXPECT_EQ(canvas.size, Vec2(900, 1280));
   EXPECT_NEAR(canvas.WorldRect().Size().x, camera.View().Size().x, 1e-3);
+}
+
+TEST_F(ScreenFitting, AViewOnAWideWindowIsNeverWiderThanTheMapNorCloserThanAsked) {
+  game.options.launch.screenSize = {2560, 720};
+  EnterCamp();
+  Camera& camera = *Camera::main;
+  EXPECT_NEAR(camera.View().Size().x, WorldRule::kGridSize, 1e-3);
+
+  Screen::Resize({1280, 720});
+  game.Step();
+  game.Pinch(400, 100);
+  EXPECT_NEAR(camera.View().Size().x, WorldRule::kGridSize, 1e-3);
+  EXPECT_NEAR(camera.OrthographicSize(), 18, 1e-3);
+  EXPECT_EQ(Vec2(camera.Object().Position()).x, WorldRule::kGridSize / 2);
 }
 
 TEST_F(ScreenFitting, TheLetterBoxesCoverWhatANotchHides) {
