@@ -26,6 +26,8 @@ void BoostCouponManager::Init() {
 
 void BoostCouponManager::OnClockSaved() { countedDown = 0; }
 
+int BoostCouponManager::CountedSinceClockSaved() { return countedDown; }
+
 Routine BoostCouponManager::FlowBoostTime() {
   for (;;) {
     co_await Seconds(1);

@@ -98,7 +98,7 @@ void GameManager::CheckBusinessTripReward() {
 
 void GameManager::CheckLoginBonus() {
   if (isActiveLoginBonusObject || PrefsStore::GetInt(PrefKeys::kCampYield) <= 0) return;
-  if (spanFromLast >= kLeastSecondsAway) UIManager::instance->ShowLoginBonus(spanFromLast);
+  if (secondsAway >= kLeastSecondsAway) UIManager::instance->ShowLoginBonus(secondsAway);
 }
 
 void GameManager::OnDayTime() {
@@ -170,7 +170,10 @@ void GameManager::SaveTime() {
   if (World::IsMainCamp()) PrefsStore::SetInt(PrefKeys::kCampYield, BuildingManager::instance->GetTotalYield());
 }
 
-void GameManager::LoadTime() { spanFromLast = kLastSeen.ElapsedSeconds(); }
+void GameManager::LoadTime() {
+  spanFromLast = kLastSeen.ElapsedSeconds();
+  secondsAway = std::max(0, spanFromLast - BoostCouponManager::CountedSinceClockSaved());
+}
 
 int GameManager::GetTimeSpanFromLast() {
   spanFromLast = std::max(spanFromLast, 0);

@@ -57,4 +57,6 @@ class GameManager final : public SceneComponent {
   bool debugDisabled = false;
   bool m_isPaused = false;
   int spanFromLast = 0;
+  // The part of it in which the game was not running: a stay on a side camp writes no clock, and is no absence.
+  int secondsAway = 0;
 };

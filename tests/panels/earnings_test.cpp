@@ -62,6 +62,19 @@ TEST_F(Earnings, OnlyAFinishedVideoDoublesThem) {
           expect-panel none)");
 }
 
+TEST_F(Earnings, AnHourPlayedOnASideCampIsNoTimeAway) {
+  // A tent, so that the main camp yields something.
+  game.Set("bdc_tt", 1);
+  game.Set("bd_tt0", "1,22,37,0,0");
+  EnterCamp();
+  GameManager::instance->ChangeMap("Cave");
+  game.Wait(kHour + 60);
+  GameManager::instance->ChangeMap("Main");
+  game.Wait(1);
+  Play(R"(expect-panel BusinessTripResult
+          expect-count LoginBonus == 0)");
+}
+
 TEST_F(Earnings, ACampThatYieldsNothingOffersNothing) {
   EnterCamp();
   Restart(5 * kHour);
