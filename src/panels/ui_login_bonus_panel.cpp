@@ -1,5 +1,7 @@
 #include "panels/ui_login_bonus_panel.h"
 
+#include <utility>
+
 #include "ads/ad_system.h"
 #include "core/game_manager.h"
 #include "core/numeric_db.h"
@@ -72,14 +74,16 @@ void UI_LoginBonusPanel::AdCallback() {
 }
 
 void UI_LoginBonusPanel::DestroySelf() {
-  if (!rewardFlag) {
-    rewardFlag = true;
-    PlayerData::AddPineCone(pineCone);
-    PlayerData::AddGoldCone(goldCone);
-    for (const Item& item : items) PlayerData::AddItem(item);
-    GameManager::instance->isActiveLoginBonusObject = false;
-    PrefsStore::Flush();
-    TextEmitter::instance->EmitLoginBonusText(pineCone, goldCone, items);
-  }
+  Pay();
   UI_SaveMemoryPanel::DestroySelf();
+}
+
+void UI_LoginBonusPanel::Pay() {
+  if (std::exchange(rewardFlag, true)) return;
+  PlayerData::AddPineCone(pineCone);
+  PlayerData::AddGoldCone(goldCone);
+  for (const Item& item : items) PlayerData::AddItem(item);
+  GameManager::instance->isActiveLoginBonusObject = false;
+  PrefsStore::Flush();
+  TextEmitter::instance->EmitLoginBonusText(pineCone, goldCone, items);
 }

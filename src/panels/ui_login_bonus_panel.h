@@ -17,6 +17,8 @@ class UI_LoginBonusPanel final : public UI_SaveMemoryPanel {
   void Init(int time);
   void OnClickAd();
   void DestroySelf() override;
+  // Closing the game closes the panel too, and must not lose what it shows.
+  void OnAppQuit() override { Pay(); }
 
   std::vector<Ref<UI_RestResultElement>> elements;
   // Its width follows the number of rewards.
@@ -25,6 +27,8 @@ class UI_LoginBonusPanel final : public UI_SaveMemoryPanel {
  private:
   void ShowRewards();
   void AdCallback();
+  // Once.
+  void Pay();
 
   int pineCone = 0;
   int goldCone = 0;

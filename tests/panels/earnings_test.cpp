@@ -47,6 +47,16 @@ TEST_F(Earnings, WholeHoursAwayArePaidOnceUpToTwelve) {
   }
 }
 
+TEST_F(Earnings, QuittingWithThemOnTheScreenPaysThem) {
+  EnterCaveWithYield(100);
+  Away(4 * kHour);
+  Play("expect-panel LoginBonus");
+  game.Quit();
+  EnterCamp();
+  Play(R"(expect iv_pc == 1100
+          expect-count LoginBonus == 0)");
+}
+
 TEST_F(Earnings, OnlyAFinishedVideoDoublesThem) {
   EnterCaveWithYield(100);
   Away(4 * kHour);
