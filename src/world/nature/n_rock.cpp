@@ -3,6 +3,7 @@
 #include "core/cone_type.h"
 #include "core/player_data.h"
 #include "platform/routines/waits.h"
+#include "platform/system/log.h"
 #include "ui/text_emitter.h"
 
 NatureObject::Traits N_Rock::RockTraits(float requireTime) {
@@ -17,6 +18,7 @@ Routine N_Rock::CollectAnimation() {
   PlayWorkSound();
   co_await Seconds(kWindUpSeconds);
   while (!attended || IsAllocated()) {
+    Log::Info("shake");
     PlayState("Shake");
     co_await Seconds(1);
   }
