@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kItemKinds = kCatnipIceCream + 1;
 // Play never yields these, so they would be gaps that nobody can fill.
 constexpr ItemId kUnobtainable[] = {
     kGlowCrystal, kRake,    kTwig,  kFeather, kAcorn, kSalt,   kMushroomSpores, kBurntSnack, kPlainCracker,
@@ -22,7 +21,7 @@ struct Page {
 constexpr Page kPages[] = {
     {"Icon/Guest", "UI/CollectionGuest", PlayerData::collectionCount},
     {"Icon/Star", "UI/CollectionGuest", PlayerData::specialCollectionCount},
-    {"Icon/Inventory", "UI/CollectionItem", kItemKinds},
+    {"Icon/Inventory", "UI/CollectionItem", kItemKindCount},
 };
 
 // The rows of "collection/panel". The tabs' names are in the order of the tabs.
