@@ -11,6 +11,7 @@ constexpr std::string_view kNames[kLanguageCount] = {
     "English", "Korean",     "Japanese", "ChineseSimplified", "ChineseTraditional", "French",     "German",
     "Italian", "Portuguese", "Russian",  "Spanish",           "Vietnamese",         "Indonesian",
 };
+static_assert(!kNames[kLanguageCount - 1].empty(), "every language names its text table");
 
 struct LocaleRow {
   std::string_view start;
