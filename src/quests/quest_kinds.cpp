@@ -70,6 +70,8 @@ void BuildQuest::Init() {
   });
 }
 
+void BuildQuest::LoadProgress(int loadedProgress) { progressCurrent = std::max(progressCurrent, loadedProgress); }
+
 std::string BuildQuest::ObjectiveString() const {
   const std::string name = TextManager::instance().GetBuildingObjectTypeName(static_cast<int>(require));
   return QuestText::About(Objective::Build, name, progressMax);

@@ -59,6 +59,8 @@ class BuildQuest final : public Quest {
   void SetObjective(BuildingObjectType requireBuilding, int count);
   void Init() override;
   std::string ObjectiveString() const override;
+  // A quest that was opened on a side camp did not see what stands in the main camp.
+  void LoadProgress(int loadedProgress) override;
 
  private:
   // How many of the kind stand in this camp.

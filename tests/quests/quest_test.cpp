@@ -124,6 +124,11 @@ TEST_F(QuestTest, ABuildingQuestCountsWhatStandsNotWhatIsLevelledUpOrMoved) {
           wait 0.5
           press OnClickButton/true)");
   EXPECT_EQ(twoTents->progressCurrent, 2);
+
+  // As stored by a side camp, where no tent stands.
+  const std::unique_ptr<Quest> openedElsewhere = QuestManager::MakeQuest(101);
+  openedElsewhere->LoadProgress(0);
+  EXPECT_TRUE(openedElsewhere->CheckFinish());
 }
 
 TEST_F(QuestTest, AReputationRegainedAfterAFallIsNotCountedTwice) {
