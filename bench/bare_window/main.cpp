@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 
@@ -14,8 +15,11 @@ int main(int, char**) {
   Uint32 pixel = 0;
   SDL_RenderClear(renderer);
   SDL_RenderReadPixels(renderer, &onePixel, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+  SDL_RenderPresent(renderer);
+  const auto presented = std::chrono::system_clock::now().time_since_epoch();
   long pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;
-  std::printf("{\"rss_mb\": %ld}\n", pages * sysconf(_SC_PAGESIZE) >> 20);
+  std::printf("{\"rss_mb\": %ld, \"presented_at_ms\": %lld}\n", pages * sysconf(_SC_PAGESIZE) >> 20,
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(presented).count()));
   return 0;
 }

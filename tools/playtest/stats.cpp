@@ -40,6 +40,7 @@ double ResidentMegabytes() {
 
 void PrintStats(Playtest& game, double seconds) {
   Samples update, drawList, render, drawCalls, commits;
+  std::chrono::system_clock::time_point presented;
   Graphics& graphics = game.GetGraphics();
   for (long frame = std::max(1L, std::lround(seconds * Time::kFramesPerSecond)); frame > 0; --frame) {
     const std::uint64_t commitsBefore = PrefsStore::CommitCount();
@@ -52,13 +53,15 @@ void PrintStats(Playtest& game, double seconds) {
       graphics.Finish();
     });
     graphics.Present();
+    presented = std::chrono::system_clock::now();
     drawCalls.Add(static_cast<double>(list->Batches().size()));
   }
   int objects = -1;
   Scene::Current().Root().Visit([&objects](const SceneObject&) { ++objects; });
   fmt::print(R"({{"update_ms": {:.3f}, "update_p99_ms": {:.3f}, "draw_list_ms": {:.3f}, "render_ms": {:.3f}, )"
-             R"("draw_calls": {}, "commits": {}, "objects": {}, "rss_mb": {:.1f}}})"
+             R"("draw_calls": {}, "commits": {}, "objects": {}, "rss_mb": {:.1f}, "presented_at_ms": {}}})"
              "\n",
              update.Percentile(50), update.Percentile(99), drawList.Percentile(50), render.Percentile(50),
-             drawCalls.Percentile(100), commits.Percentile(100), objects, ResidentMegabytes());
+             drawCalls.Percentile(100), commits.Percentile(100), objects, ResidentMegabytes(),
+             std::chrono::duration_cast<std::chrono::milliseconds>(presented.time_since_epoch()).count());
 }
