@@ -79,6 +79,16 @@ TEST_F(Save, ADamagedFileIsMovedAsideAndTheGoodCopyTakesOver) {
   EXPECT_EQ(PrefsStore::LastRecovery(), PrefsStore::Recovery::None);
 }
 
+TEST_F(Save, ThePlayerIsToldThatTheCampGoesOnFromTheGoodCopy) {
+  game.Set("cones", 42);
+  game.StartEmpty();
+  game.Kill();
+  ASSERT_TRUE(Files::Write(File("save.db"), std::string(5000, 'x')));
+  game.failOnError = false;
+  Play("start\nwait 0.1\nexpect-text \"last good copy\"\npress OnClickSaveNotice\nwait 0.1");
+  EXPECT_THROW(Play("expect-text \"last good copy\""), PlayFailure);
+}
+
 TEST_F(Save, AFullDiskIsReportedAndEverythingIsWrittenOnceThereIsRoom) {
   game.failOnError = false;
   game.StartEmpty();
