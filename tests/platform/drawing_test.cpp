@@ -1,8 +1,11 @@
 // What the screen shows, as the software renderer of the screenshots draws it.
 #include <SDL_image.h>
 
+#include <functional>
 #include <memory>
 
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene.h"
 #include "platform/system/files.h"
 #include "platform/widgets/image.h"
 #include "support/empty_scene_test.h"
@@ -54,6 +57,99 @@ TEST_F(Drawing, ALargeTintedPictureShowsWhatASmallOneShows) {
       EXPECT_NEAR(got.b, want.b, kTolerance) << share.x << ", " << share.y;
     }
   }
+}
+
+// The order of the walk is kept between frames, so every change to the scene's shape must reach the next frame.
+TEST_F(Drawing, TheDrawOrderFollowsEveryChangeToTheScenesShape) {
+  const auto addSprite = [](SceneObject& parent, std::string name, Vec2 at) -> SceneObject& {
+    SceneObject& object = parent.AddChild(std::move(name), at);
+    object.Add<SpriteRenderer>("Effect/Glow");
+    return object;
+  };
+  SceneObject& world = SceneObject::Create("World");
+  SceneObject& a = addSprite(world, "a", {0, 1});
+  SceneObject& b = addSprite(world, "b", {0, 2});
+  SceneObject& c = addSprite(b, "c", {1, 0});
+  const auto drawn = [](DrawOrder& order) {
+    std::vector<const Renderer*> renderers;
+    for (const DrawItem* item : order.Collect(DrawOrder::Purpose::Painting)) renderers.push_back(item->renderer);
+    return renderers;
+  };
+  const std::pair<std::string_view, std::function<void()>> changes[] = {
+      {"a child is added", [&] { addSprite(a, "d", {}); }},
+      {"an object moves to the back", [&] { b.MoveToBack(); }},
+      {"an object moves to the front", [&] { b.MoveToFront(); }},
+      {"an object changes parent", [&] { c.SetParent(&a); }},
+      {"a renderer is added", [&] { b.Add<SpriteRenderer>("Effect/Glow"); }},
+      {"a group is added", [&] { b.Add<SortingGroup>(Sorting{SortingLayer::Floor}); }},
+      {"a renderer is removed", [&] { a.Get<SpriteRenderer>()->Remove(); }},
+      {"an object hides", [&] { b.SetActive(false); }},
+      {"an object is destroyed", [&] { a.Destroy(); }},
+      {"the scene is emptied and filled again",
+       [&] {
+         Scene::Current().Unload();
+         SceneObject::Create("Camera").Add<Camera>();
+         addSprite(SceneObject::Create("World"), "e", {});
+       }},
+  };
+  DrawOrder kept;
+  drawn(kept);
+  for (const auto& [change, make] : changes) {
+    make();
+    game.Step();
+    DrawOrder fresh;
+    EXPECT_EQ(drawn(kept), drawn(fresh)) << "after " << change;
+  }
+}
+
+class KeptShape final : public Renderer {
+ public:
+  void Draw(Painter& painter, const Rect&) override {
+    if (keep) {
+      painter.DrawKept(kept_, color, [&painter, this] { Paint(painter); });
+    } else {
+      Paint(painter);
+    }
+  }
+
+  bool keep = true;
+  int paints = 0;
+
+ private:
+  void Paint(Painter& painter) {
+    ++paints;
+    painter.Fill({{-2, -1}, {2, 1}}, color);
+    painter.DrawSprite(*Sprites::Load("Effect/Glow"), Affine{}, Colors::kWhite);
+  }
+
+  KeptQuads kept_;
+};
+
+TEST_F(Drawing, WhatIsKeptIsDrawnAsItWasUntilTheCameraOrItsColourChanges) {
+  KeptShape& shape = SceneObject::Create("Shape").Add<KeptShape>();
+  const auto frame = [this] {
+    std::vector<float> numbers;
+    for (const Batch& batch : game.GetEngine().BuildDrawList().Batches()) {
+      for (const Vertex& vertex : batch.vertices) {
+        numbers.insert(numbers.end(), {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y});
+        numbers.insert(numbers.end(), vertex.color.begin(), vertex.color.end());
+      }
+    }
+    return numbers;
+  };
+  const std::vector<float> first = frame();
+  EXPECT_EQ(frame(), first);
+  EXPECT_EQ(shape.paints, 1);
+  shape.keep = false;
+  EXPECT_EQ(frame(), first) << "kept, it looks as it does painted afresh";
+
+  shape.keep = true;
+  shape.color = Colors::kBlack;
+  const std::vector<float> black = frame();
+  EXPECT_NE(black, first);
+  Camera::main->Object().localPosition.x += 1;
+  EXPECT_NE(frame(), black);
+  EXPECT_EQ(shape.paints, 4);
 }
 
 }  // namespace

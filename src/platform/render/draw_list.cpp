@@ -34,3 +34,10 @@ std::span<Vertex, 4> DrawList::AddQuad(const BatchState& state, const Rect& boun
   batch.vertices.resize(batch.vertices.size() + 4);
   return std::span(batch.vertices).last<4>();
 }
+
+void DrawList::AddQuads(const BatchState& state, std::span<const Rect> bounds, std::span<const Vertex> vertices) {
+  if (bounds.empty()) return;
+  Batch& batch = BatchFor(state, bounds.front());
+  for (const Rect& quad : bounds) Cover(batch.covered, quad);
+  batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+}

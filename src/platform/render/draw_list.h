@@ -37,6 +37,8 @@ class DrawList {
   void Clear() { used_ = 0; }
   // Room for one quad that lies within `bounds`. It joins an earlier batch when nothing drawn since overlaps it.
   std::span<Vertex, 4> AddQuad(const BatchState& state, const Rect& bounds);
+  // Quads made earlier, all of one state, with the bounds of each: the same as adding them one by one.
+  void AddQuads(const BatchState& state, std::span<const Rect> bounds, std::span<const Vertex> vertices);
   std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
 
   Color background;

@@ -26,10 +26,38 @@ class DrawOrder {
     bool pinned;
   };
 
-  void Walk(const SceneObject& object, const DrawContext& inherited);
+  // An object in the order of the walk, with what it holds. The walk waits mostly on memory, as objects and their
+  // components lie apart on the heap; kept in one list, those a few steps ahead can be asked for in good time.
+  struct Node {
+    const SceneObject* object;
+    // Past its last descendant.
+    std::uint32_t end;
+    std::uint32_t firstRenderer;
+    std::uint32_t firstModifier;
+  };
+  // An object whose descendants are being walked.
+  struct Open {
+    std::uint32_t end;
+    std::size_t firstEntry;
+    DrawContext context;
+  };
+
+  void Flatten(const SceneObject& root);
+  void AddNode(const SceneObject& object);
+  void Prefetch(std::size_t node) const;
+  void Visit(const Node& node, const Node& next, const DrawContext& inherited);
+  void Close();
   void CloseGroup(const SortingGroup& group, float depth, std::size_t first);
   void SortFrom(std::size_t first);
 
+  // The scene and its shape that `nodes_` was made from.
+  const SceneObject* flattenedRoot_ = nullptr;
+  std::uint64_t flattenedShape_ = 0;
+  std::vector<Node> nodes_;
+  std::vector<Renderer*> renderers_;
+  std::vector<const DrawModifier*> modifiers_;
+
+  std::vector<Open> open_;
   std::vector<DrawItem> items_;
   std::vector<Entry> entries_;
   std::vector<const DrawItem*> sorted_;

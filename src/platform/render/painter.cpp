@@ -5,6 +5,10 @@
 #include "platform/text/glyph_atlas.h"
 
 namespace {
+// How far ahead of the painting the renderers and what they read are asked for.
+constexpr std::size_t kRenderersAhead = 6;
+constexpr std::size_t kRendererDataAhead = 3;
+
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255.99f); }
 
 // Where `part` of `from` lands when `from` is stretched over `to`.
@@ -27,9 +31,12 @@ void Painter::PaintScene(DrawOrder& order, DrawList& list) {
     if (!Camera::main) return;
     glyphs.MakeRoom();
     Painter painter(list, Camera::main->WorldToScreenTransform());
-    for (const DrawItem* item : order.Collect(DrawOrder::Purpose::Painting)) {
-      painter.Begin(item->context);
-      item->renderer->Draw(painter, item->context.rect);
+    const std::vector<const DrawItem*>& items = order.Collect(DrawOrder::Purpose::Painting);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i + kRenderersAhead < items.size()) __builtin_prefetch(items[i + kRenderersAhead]->renderer);
+      if (i + kRendererDataAhead < items.size()) items[i + kRendererDataAhead]->renderer->Prefetch();
+      painter.Begin(items[i]->context);
+      items[i]->renderer->Draw(painter, items[i]->context.rect);
     }
     if (!glyphs.IsFull()) return;
   }
@@ -52,6 +59,34 @@ void Painter::EmitCorners(const BatchState& state, const std::array<Vec2, 4>& pi
   quad[1] = {pixels[1], bytes, {uv.max.x, uv.min.y}};
   quad[2] = {pixels[2], bytes, uv.max};
   quad[3] = {pixels[3], bytes, {uv.min.x, uv.max.y}};
+  if (!keeping_) return;
+  if (keeping_->runs.empty() || keeping_->runs.back().state != state) keeping_->runs.push_back({state, 0});
+  keeping_->bounds.push_back(bounds);
+  keeping_->vertices.insert(keeping_->vertices.end(), quad.begin(), quad.end());
+  keeping_->runs.back().end = keeping_->bounds.size();
+}
+
+void Painter::DrawKept(KeptQuads& kept, Color color, const std::function<void()>& paint) {
+  if (kept.valid && kept.toPixels == toPixels_ && kept.clip == clip_ && kept.tint == tint_ && kept.color == color) {
+    std::size_t begin = 0;
+    for (const KeptQuads::Run& run : kept.runs) {
+      list_.AddQuads(run.state, std::span(kept.bounds).subspan(begin, run.end - begin),
+                     std::span(kept.vertices).subspan(begin * 4, (run.end - begin) * 4));
+      begin = run.end;
+    }
+    return;
+  }
+  kept.valid = true;
+  kept.toPixels = toPixels_;
+  kept.clip = clip_;
+  kept.tint = tint_;
+  kept.color = color;
+  kept.runs.clear();
+  kept.bounds.clear();
+  kept.vertices.clear();
+  keeping_ = &kept;
+  paint();
+  keeping_ = nullptr;
 }
 
 void Painter::Emit(const Texture& texture, const Affine& toPixels, const Rect& box, const Rect& uv, Color color,

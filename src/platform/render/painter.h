@@ -11,6 +11,26 @@ enum class Material : std::uint8_t {
   Glow,      // the tinted sprite is added to what lies behind it
 };
 
+// What a renderer painted, kept to be painted again while nothing it was painted from has changed.
+class KeptQuads {
+ private:
+  friend class Painter;
+
+  struct Run {
+    BatchState state;
+    std::size_t end;
+  };
+
+  bool valid = false;
+  Affine toPixels;
+  Rect clip;
+  Color tint;
+  Color color;
+  std::vector<Run> runs;
+  std::vector<Rect> bounds;
+  std::vector<Vertex> vertices;
+};
+
 class Painter {
  public:
   Painter(DrawList& list, const Affine& worldToScreen);
@@ -31,6 +51,9 @@ class Painter {
   void DrawQuad(const Texture& texture, const Rect& box, const Rect& uv, Color color, Blend blend = Blend::Alpha);
   // A picture bent over any four corners, the first being that of `uv.min` and the second the next along u.
   void DrawCorners(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv, Color color);
+  // Large still things, such as the ground, that `paint` draws the same way given the same `color`: it runs when the
+  // camera, the clip, the tint or `color` has changed since, and otherwise what it drew is drawn again as it was.
+  void DrawKept(KeptQuads& kept, Color color, const std::function<void()>& paint);
 
   // From here on, coordinates are world positions.
   void UseWorldSpace() { toPixels_ = worldToPixels_; }
@@ -49,4 +72,5 @@ class Painter {
   Affine toPixels_;
   Rect clip_;
   Color tint_;
+  KeptQuads* keeping_ = nullptr;
 };

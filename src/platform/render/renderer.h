@@ -32,6 +32,10 @@ class Renderer : public SceneComponent {
   virtual void Draw(Painter& painter, const Rect& rect) = 0;
   // What it covers in the object's space: for culling and, with `blocksPointer`, for touches.
   virtual Rect Bounds(const Rect& rect) const { return rect; }
+  // Asks for the memory that Bounds and Draw read beyond the renderer itself, a little before they are called: a frame
+  // reads a few thousand renderers that lie apart on the heap, and waiting on each in turn would cost more than the
+  // rest.
+  virtual void Prefetch() const {}
 
   Color color;
   // Inside a canvas this is ignored and the hierarchy decides.

@@ -14,6 +14,10 @@ class SpriteRenderer final : public Renderer {
     if (sprite) painter.DrawSprite(*sprite, Affine{.xAxis = {flipX ? -1 : 1, 0}}, color, material);
   }
 
+  void Prefetch() const override {
+    if (sprite) __builtin_prefetch(&sprite->ink);
+  }
+
   Rect Bounds(const Rect&) const override {
     if (!sprite) return {};
     return Affine::Of({}, 0, Vec2(flipX ? -1 : 1, 1) / kPixelsPerUnit).Bounds(sprite->ink);

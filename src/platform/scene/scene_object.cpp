@@ -6,7 +6,10 @@
 
 SceneObject& SceneObject::Create(std::string name) { return Scene::Current().Root().AddChild(std::move(name)); }
 
+SceneObject::~SceneObject() { ++s_shapeVersion; }
+
 SceneObject& SceneObject::AddChild(std::string childName, Vec2 position, Vec2 childSize) {
+  ++s_shapeVersion;
   SceneObject& child = *children_.emplace_back(std::make_unique<SceneObject>());
   child.name = std::move(childName);
   child.localPosition = ToVec3(position);
@@ -81,6 +84,7 @@ void SceneObject::RefreshActive() {
 }
 
 std::unique_ptr<SceneObject> SceneObject::LeaveParent() {
+  ++s_shapeVersion;
   auto& siblings = parent_->children_;
   const auto place = std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get);
   std::unique_ptr<SceneObject> self = std::move(*place);
@@ -126,12 +130,14 @@ void SceneObject::Attach(std::unique_ptr<SceneComponent> component, bool hasOnFr
   SceneComponent& added = *components_.emplace_back(std::move(component));
   added.object_ = this;
   added.hasOnFrame_ = hasOnFrame;
+  ++s_shapeVersion;
   if (auto* renderer = dynamic_cast<Renderer*>(&added)) renderers_.push_back(renderer);
   if (auto* modifier = dynamic_cast<DrawModifier*>(&added)) modifiers_.push_back(modifier);
   Scene::Current().Admit(added);
 }
 
 void SceneObject::Detach(SceneComponent& component) {
+  ++s_shapeVersion;
   std::erase(renderers_, &component);
   std::erase(modifiers_, &component);
   std::erase_if(components_, [&component](const auto& owned) { return owned.get() == &component; });

@@ -17,6 +17,9 @@ class SceneObject final : public Tracked {
  public:
   // A new object at the scene's root.
   static SceneObject& Create(std::string name);
+  SceneObject() = default;
+  ~SceneObject() override;
+
   SceneObject& AddChild(std::string name, Vec2 position = {}, Vec2 size = {});
   // At the end of this frame, or that many seconds of frame time later. Destroying twice is harmless.
   void Destroy(float seconds = 0);
@@ -135,6 +138,10 @@ class SceneObject final : public Tracked {
   void Detach(SceneComponent& component);
   std::unique_ptr<SceneObject> LeaveParent();
   void RefreshActive();
+
+  // Rises whenever an object is made or ends, moves among its siblings or changes its renderers or modifiers: whatever
+  // changes the order in which the scene is walked.
+  static inline std::uint64_t s_shapeVersion = 0;
 
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;

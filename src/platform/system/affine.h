@@ -34,6 +34,8 @@ struct Affine {
     return inverse;
   }
 
+  bool operator==(const Affine&) const = default;
+
   Affine operator*(const Affine& inner) const {
     return {Direction(inner.xAxis), Direction(inner.yAxis), Point(inner.origin)};
   }

@@ -47,13 +47,15 @@ void GroundShape::AddEdge(const Outline& outline) {
 }
 
 void GroundShape::Draw(Painter& painter, const Rect&) {
-  const Rect view = painter.Visible();
-  for (const Rect& row : rows_) {
-    if (row.Overlaps(view)) painter.Fill(row, color);
-  }
-  // No edge is wider than this.
-  const Rect near{view.min - 2.0f, view.max + 2.0f};
-  for (const EdgePiece& piece : pieces_) {
-    if (near.Contains(piece.corners[0])) painter.DrawCorners(*edge_->texture, piece.corners, piece.uv, edgeTint_);
-  }
+  painter.DrawKept(kept_, color, [this, &painter] {
+    const Rect view = painter.Visible();
+    for (const Rect& row : rows_) {
+      if (row.Overlaps(view)) painter.Fill(row, color);
+    }
+    // No edge is wider than this.
+    const Rect near{view.min - 2.0f, view.max + 2.0f};
+    for (const EdgePiece& piece : pieces_) {
+      if (near.Contains(piece.corners[0])) painter.DrawCorners(*edge_->texture, piece.corners, piece.uv, edgeTint_);
+    }
+  });
 }

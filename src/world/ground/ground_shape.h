@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/render/renderer.h"
+#include "platform/render/painter.h"
 #include "world/ground/outline.h"
 
 struct Sprite;
@@ -39,4 +39,5 @@ class GroundShape final : public Renderer {
   Color edgeTint_;
   std::vector<Rect> rows_;
   std::vector<EdgePiece> pieces_;
+  KeptQuads kept_;
 };
