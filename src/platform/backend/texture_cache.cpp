@@ -16,16 +16,11 @@ namespace {
 constexpr int kMipLevels = 2;
 // A level is used down to half its size, which is as far as linear filtering goes without shimmering.
 constexpr float kMipBias = -0.5f;
+constexpr int kBytesPerPixel = 4;
 
 template <class Function>
 Function* GlFunction(const char* name) {
   return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
-}
-
-std::shared_ptr<SDL_Surface> Decode(const std::string& file) {
-  std::shared_ptr<SDL_Surface> image(IMG_Load(file.c_str()), SDL_FreeSurface);
-  if (!image) throw AssetError(fmt::format("{} cannot be loaded: {}", file, SDL_GetError()));
-  return image;
 }
 
 void UploadStaleRows(SDL_Texture* native, const Texture& texture) {
@@ -41,6 +36,8 @@ void UploadStaleRows(SDL_Texture* native, const Texture& texture) {
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
   // Left to the first load, this would race between the decoding threads.
   IMG_Init(IMG_INIT_PNG);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "opengl") halvings_ = kMipLevels;
 #ifdef __GLIBC__
   // Otherwise the allocator learns to keep blocks the size of a page, and every trip leaves the game larger.
   mallopt(M_MMAP_THRESHOLD, 1 << 21);
@@ -50,39 +47,67 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 bool TextureCache::Request(const Texture& texture) {
   Entry& entry = entries_[&texture];
   if (entry.native || texture.file.empty()) return true;
-  if (!entry.decoding.valid()) entry.decoding = std::async(std::launch::async, Decode, texture.file);
+  if (!entry.decoding.valid()) entry.decoding = std::async(std::launch::async, Decode, texture.file, halvings_);
   return entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-// SDL knows nothing of mipmaps, and without them a zoomed-out camp shimmers as it pans.
-void TextureCache::AddMipmaps(SDL_Texture* texture) {
-  SDL_RendererInfo info;
-  SDL_GetRendererInfo(renderer_, &info);
-  if (std::string_view(info.name) != "opengl" || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-  const auto generate = GlFunction<void(GLenum)>("glGenerateMipmap");
-  const auto set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-  if (generate && set) {
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels);
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
-    generate(GL_TEXTURE_2D);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+TextureCache::Decoded TextureCache::Decode(const std::string& file, int halvings) {
+  Decoded decoded{std::shared_ptr<SDL_Surface>(IMG_Load(file.c_str()), SDL_FreeSurface), {}};
+  if (decoded.image && decoded.image->format->format != SDL_PIXELFORMAT_RGBA32) {
+    decoded.image.reset(SDL_ConvertSurfaceFormat(decoded.image.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   }
-  SDL_GL_UnbindTexture(texture);
+  if (!decoded.image) throw AssetError(fmt::format("{} cannot be loaded: {}", file, SDL_GetError()));
+  const SDL_Surface& image = *decoded.image;
+  decoded.halvings =
+      Halvings({{image.w, image.h}, image.pitch, static_cast<const std::uint8_t*>(image.pixels)}, halvings);
+  return decoded;
 }
 
-SDL_Texture* TextureCache::Upload(const Texture& page, const SDL_Surface& image) {
-  SDL_Texture* native = SDL_CreateTexture(renderer_, image.format->format, SDL_TEXTUREACCESS_STATIC, image.w, image.h);
-  if (!native || SDL_UpdateTexture(native, nullptr, image.pixels, image.pitch) != 0) {
+// SDL knows nothing of mipmaps, and without them a zoomed-out camp shimmers as it pans. Made on the decoding thread,
+// they cost the frame that first shows the page nothing.
+bool TextureCache::UploadWithMipmaps(SDL_Texture* texture, const Decoded& decoded) {
+  const auto image =
+      GlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
+  const auto setFloat = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+  const auto setInt = GlFunction<void(GLenum, GLenum, GLint)>("glTexParameteri");
+  const auto store = GlFunction<void(GLenum, GLint)>("glPixelStorei");
+  if (!image || !setFloat || !setInt || !store || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+  setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(decoded.halvings.size()));
+  setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
+  const auto upload = [&image, &store](int level, const PixelRows& rows) {
+    store(GL_UNPACK_ROW_LENGTH, rows.pitch / kBytesPerPixel);
+    image(GL_TEXTURE_2D, level, GL_RGBA8, rows.size.x, rows.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba);
+  };
+  store(GL_UNPACK_ALIGNMENT, kBytesPerPixel);
+  // SDL made room for one level. Shrunk first, the texture is given room for all of them at once; otherwise a driver
+  // may keep that first room as well until the page is first drawn.
+  upload(0, {{1, 1}, kBytesPerPixel, nullptr});
+  const SDL_Surface& surface = *decoded.image;
+  upload(0, {{surface.w, surface.h}, surface.pitch, static_cast<const std::uint8_t*>(surface.pixels)});
+  for (std::size_t level = 0; level < decoded.halvings.size(); ++level) {
+    upload(static_cast<int>(level + 1), decoded.halvings[level].Rows());
+  }
+  store(GL_UNPACK_ROW_LENGTH, 0);
+  SDL_GL_UnbindTexture(texture);
+  return true;
+}
+
+SDL_Texture* TextureCache::Upload(const Texture& page, const Decoded& decoded) {
+  const SDL_Surface& image = *decoded.image;
+  SDL_Texture* native =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.w, image.h);
+  if (!native || !((!decoded.halvings.empty() && UploadWithMipmaps(native, decoded)) ||
+                   SDL_UpdateTexture(native, nullptr, image.pixels, image.pitch) == 0)) {
     throw AssetError(fmt::format("{} cannot be drawn: {}", page.file, SDL_GetError()));
   }
-  AddMipmaps(native);
   return native;
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   Request(texture);
   auto& [decoding, native] = entries_[&texture];
-  if (decoding.valid()) native = Upload(texture, *decoding.get());
+  if (decoding.valid()) native = Upload(texture, decoding.get());
   if (!native) {
     native = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.size.x,
                                texture.size.y);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/backend/mipmaps.h"
 #include "platform/render/sprite.h"
 
 struct SDL_Renderer;
@@ -26,14 +27,21 @@ class TextureCache {
   void KeepOnly(std::span<const Texture* const> kept);
 
  private:
+  struct Decoded {
+    std::shared_ptr<SDL_Surface> image;
+    std::vector<Picture> halvings;
+  };
   struct Entry {
-    std::future<std::shared_ptr<SDL_Surface>> decoding;
+    std::future<Decoded> decoding;
     SDL_Texture* native = nullptr;
   };
 
-  SDL_Texture* Upload(const Texture& page, const SDL_Surface& image);
-  void AddMipmaps(SDL_Texture* texture);
+  static Decoded Decode(const std::string& file, int halvings);
+  SDL_Texture* Upload(const Texture& page, const Decoded& decoded);
+  static bool UploadWithMipmaps(SDL_Texture* texture, const Decoded& decoded);
 
   SDL_Renderer* renderer_;
+  // Only the GL renderer can be given mipmaps.
+  int halvings_ = 0;
   std::map<const Texture*, Entry> entries_;
 };
