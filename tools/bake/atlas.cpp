@@ -9,6 +9,10 @@ namespace {
 constexpr int kCell = 4;
 constexpr int kPadding = 2;
 constexpr int kLargestPage = 4096;
+// A page is tried at this many widths, up to one as wide as a square of this much more than the sprites' area, each
+// with both ways of placing.
+constexpr int kWidthsTried = 24;
+constexpr double kWidestSlack = 1.3;
 
 struct Piece {
   const BakedSprite* sprite;
@@ -18,24 +22,48 @@ struct Piece {
 
 int CellsFor(int texels) { return (texels + 2 * kPadding + kCell - 1) / kCell; }
 
-// Packs as many of the pieces as fit, as nearly square as may be.
+// Packs as many of the pieces as fit on the smallest page, trying widths from that of a square upward.
 std::vector<stbrp_rect> Pack(const std::vector<Piece>& pieces) {
-  std::vector<stbrp_rect> places;
+  std::vector<stbrp_rect> shapes;
   double area = 0;
-  int width = 0;
+  int widest = 0;
   for (const Piece& piece : pieces) {
-    stbrp_rect& place = places.emplace_back();
-    place.w = CellsFor(piece.pixels.width);
-    place.h = CellsFor(piece.pixels.height);
-    area += place.w * place.h;
-    width = std::max(width, place.w);
+    stbrp_rect& shape = shapes.emplace_back();
+    shape.w = CellsFor(piece.pixels.width);
+    shape.h = CellsFor(piece.pixels.height);
+    area += shape.w * shape.h;
+    widest = std::max(widest, shape.w);
   }
-  width = std::min(std::max(width, static_cast<int>(std::sqrt(area * 1.1))), kLargestPage / kCell);
-  std::vector<stbrp_node> nodes(width);
-  stbrp_context context;
-  stbrp_init_target(&context, width, kLargestPage / kCell, nodes.data(), width);
-  stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size()));
-  return places;
+  const int most = std::min(std::max(widest, static_cast<int>(std::sqrt(area * kWidestSlack))), kLargestPage / kCell);
+  const int least = std::min(std::max(widest, static_cast<int>(std::sqrt(area))), most);
+  std::vector<stbrp_rect> best;
+  std::size_t bestPacked = 0;
+  double bestArea = 0;
+  for (int tried = 0; tried < 2 * kWidthsTried; ++tried) {
+    const int width = least + (most - least) * (tried / 2) / (kWidthsTried - 1);
+    std::vector<stbrp_rect> places = shapes;
+    std::vector<stbrp_node> nodes(width);
+    stbrp_context context;
+    stbrp_init_target(&context, width, kLargestPage / kCell, nodes.data(), width);
+    stbrp_setup_heuristic(&context,
+                          tried % 2 ? STBRP_HEURISTIC_Skyline_BF_sortHeight : STBRP_HEURISTIC_Skyline_BL_sortHeight);
+    stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size()));
+    std::size_t packed = 0;
+    int usedWidth = 0, usedHeight = 0;
+    for (const stbrp_rect& place : places) {
+      if (!place.was_packed) continue;
+      ++packed;
+      usedWidth = std::max(usedWidth, place.x + place.w);
+      usedHeight = std::max(usedHeight, place.y + place.h);
+    }
+    const double used = static_cast<double>(usedWidth) * usedHeight;
+    if (best.empty() || packed > bestPacked || (packed == bestPacked && used < bestArea)) {
+      best = std::move(places);
+      bestPacked = packed;
+      bestArea = used;
+    }
+  }
+  return best;
 }
 
 // Takes what it has placed out of `pieces`.

@@ -12,8 +12,9 @@
 #include "platform/system/assets.h"
 
 namespace {
-// The baker leaves room between sprites for this many halvings.
-constexpr int kMipLevels = 2;
+// The baker leaves room between sprites for two halvings. One is enough: the camera never zooms out to a quarter of
+// the pictures' size, unless the window is very small.
+constexpr int kMipLevels = 1;
 // A level is used down to half its size, which is as far as linear filtering goes without shimmering.
 constexpr float kMipBias = -0.5f;
 constexpr int kBytesPerPixel = 4;
@@ -66,24 +67,27 @@ TextureCache::Decoded TextureCache::Decode(const std::string& file, int halvings
 // SDL knows nothing of mipmaps, and without them a zoomed-out camp shimmers as it pans. Made on the decoding thread,
 // they cost the frame that first shows the page nothing.
 bool TextureCache::UploadWithMipmaps(SDL_Texture* texture, const Decoded& decoded) {
-  const auto image =
-      GlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
+  const auto allot = GlFunction<void(GLenum, GLsizei, GLenum, GLsizei, GLsizei)>("glTexStorage2D");
+  const auto fill =
+      GlFunction<void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*)>("glTexSubImage2D");
   const auto setFloat = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
   const auto setInt = GlFunction<void(GLenum, GLenum, GLint)>("glTexParameteri");
   const auto store = GlFunction<void(GLenum, GLint)>("glPixelStorei");
-  if (!image || !setFloat || !setInt || !store || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
-  setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(decoded.halvings.size()));
+  if (!allot || !fill || !setFloat || !setInt || !store || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+    return false;
+  }
+  const SDL_Surface& surface = *decoded.image;
+  const auto levels = static_cast<GLsizei>(decoded.halvings.size() + 1);
+  // This takes the place of the single level that SDL made room for, with room for exactly these levels.
+  allot(GL_TEXTURE_2D, levels, GL_RGBA8, surface.w, surface.h);
+  setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
   setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
-  const auto upload = [&image, &store](int level, const PixelRows& rows) {
+  const auto upload = [&fill, &store](int level, const PixelRows& rows) {
     store(GL_UNPACK_ROW_LENGTH, rows.pitch / kBytesPerPixel);
-    image(GL_TEXTURE_2D, level, GL_RGBA8, rows.size.x, rows.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba);
+    fill(GL_TEXTURE_2D, level, 0, 0, rows.size.x, rows.size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba);
   };
   store(GL_UNPACK_ALIGNMENT, kBytesPerPixel);
-  // SDL made room for one level. Shrunk first, the texture is given room for all of them at once; otherwise a driver
-  // may keep that first room as well until the page is first drawn.
-  upload(0, {{1, 1}, kBytesPerPixel, nullptr});
-  const SDL_Surface& surface = *decoded.image;
   upload(0, {{surface.w, surface.h}, surface.pitch, static_cast<const std::uint8_t*>(surface.pixels)});
   for (std::size_t level = 0; level < decoded.halvings.size(); ++level) {
     upload(static_cast<int>(level + 1), decoded.halvings[level].Rows());
