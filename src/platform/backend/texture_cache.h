@@ -34,14 +34,15 @@ class TextureCache {
   struct Entry {
     std::future<Decoded> decoding;
     SDL_Texture* native = nullptr;
+    // One byte a pixel in the graphics card.
+    bool coverageOnly = false;
   };
 
   static Decoded Decode(const std::string& file, int halvings);
   SDL_Texture* Upload(const Texture& page, const Decoded& decoded);
-  static bool UploadWithMipmaps(SDL_Texture* texture, const Decoded& decoded);
 
   SDL_Renderer* renderer_;
-  // Only the GL renderer can be given mipmaps.
-  int halvings_ = 0;
+  // Only the GL renderer can be given mipmaps and single channels.
+  bool gl_ = false;
   std::map<const Texture*, Entry> entries_;
 };
