@@ -4,15 +4,22 @@
 #include <stb/stb_rect_pack.h>
 
 namespace {
-// Sprites start on a grid of this many texels and repeat their edge around them, so that two halvings of the page mix
-// no neighbours.
-constexpr int kCell = 4;
-constexpr int kPadding = 2;
 constexpr int kLargestPage = 4096;
 // A page is tried at this many widths, up to one as wide as a square of this much more than the sprites' area, each
 // with both ways of placing.
 constexpr int kWidthsTried = 24;
 constexpr double kWidestSlack = 1.3;
+
+// Sprites start on a grid of `cell` texels and repeat their edge `padding` texels around them. On a page with mipmaps
+// that keeps the halving from mixing neighbours; on any page, it keeps filtering from it.
+struct Grid {
+  int cell;
+  int padding;
+
+  int CellsFor(int texels) const { return (texels + 2 * padding + cell - 1) / cell; }
+};
+constexpr Grid kHalvable{2, 2};
+constexpr Grid kUnscaled{1, 1};
 
 struct Piece {
   const BakedSprite* sprite;
@@ -20,21 +27,20 @@ struct Piece {
   Bitmap pixels;
 };
 
-int CellsFor(int texels) { return (texels + 2 * kPadding + kCell - 1) / kCell; }
-
 // Packs as many of the pieces as fit on the smallest page, trying widths from that of a square upward.
-std::vector<stbrp_rect> Pack(const std::vector<Piece>& pieces) {
+std::vector<stbrp_rect> Pack(const std::vector<Piece>& pieces, const Grid& grid) {
   std::vector<stbrp_rect> shapes;
   double area = 0;
   int widest = 0;
   for (const Piece& piece : pieces) {
     stbrp_rect& shape = shapes.emplace_back();
-    shape.w = CellsFor(piece.pixels.width);
-    shape.h = CellsFor(piece.pixels.height);
+    shape.w = grid.CellsFor(piece.pixels.width);
+    shape.h = grid.CellsFor(piece.pixels.height);
     area += shape.w * shape.h;
     widest = std::max(widest, shape.w);
   }
-  const int most = std::min(std::max(widest, static_cast<int>(std::sqrt(area * kWidestSlack))), kLargestPage / kCell);
+  const int most =
+      std::min(std::max(widest, static_cast<int>(std::sqrt(area * kWidestSlack))), kLargestPage / grid.cell);
   const int least = std::min(std::max(widest, static_cast<int>(std::sqrt(area))), most);
   std::vector<stbrp_rect> best;
   std::size_t bestPacked = 0;
@@ -44,7 +50,7 @@ std::vector<stbrp_rect> Pack(const std::vector<Piece>& pieces) {
     std::vector<stbrp_rect> places = shapes;
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
-    stbrp_init_target(&context, width, kLargestPage / kCell, nodes.data(), width);
+    stbrp_init_target(&context, width, kLargestPage / grid.cell, nodes.data(), width);
     stbrp_setup_heuristic(&context,
                           tried % 2 ? STBRP_HEURISTIC_Skyline_BF_sortHeight : STBRP_HEURISTIC_Skyline_BL_sortHeight);
     stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size()));
@@ -67,13 +73,13 @@ std::vector<stbrp_rect> Pack(const std::vector<Piece>& pieces) {
 }
 
 // Takes what it has placed out of `pieces`.
-nlohmann::json WritePage(std::vector<Piece>& pieces, const std::filesystem::path& file) {
-  const std::vector<stbrp_rect> places = Pack(pieces);
+nlohmann::json WritePage(std::vector<Piece>& pieces, const Grid& grid, const std::filesystem::path& file) {
+  const std::vector<stbrp_rect> places = Pack(pieces, grid);
   int width = 0, height = 0;
   for (const stbrp_rect& place : places) {
     if (!place.was_packed) continue;
-    width = std::max(width, (place.x + place.w) * kCell);
-    height = std::max(height, (place.y + place.h) * kCell);
+    width = std::max(width, (place.x + place.w) * grid.cell);
+    height = std::max(height, (place.y + place.h) * grid.cell);
   }
   if (width == 0) throw std::runtime_error(pieces.front().sprite->path + " is larger than a page");
 
@@ -88,12 +94,12 @@ nlohmann::json WritePage(std::vector<Piece>& pieces, const std::filesystem::path
       left.push_back(std::move(piece));
       continue;
     }
-    Bitmap padded = piece.pixels.Crop({-kPadding, -kPadding, place.w * kCell, place.h * kCell});
+    Bitmap padded = piece.pixels.Crop({-grid.padding, -grid.padding, place.w * grid.cell, place.h * grid.cell});
     padded.Bleed();
-    page.Paste(padded, place.x * kCell, place.y * kCell);
+    page.Paste(padded, place.x * grid.cell, place.y * grid.cell);
     nlohmann::json& entry = sprites[piece.sprite->path];
     entry.update(piece.sprite->facts);
-    entry[piece.isMask ? "mask" : "texels"] = {place.x * kCell + kPadding, place.y * kCell + kPadding,
+    entry[piece.isMask ? "mask" : "texels"] = {place.x * grid.cell + grid.padding, place.y * grid.cell + grid.padding,
                                                piece.pixels.width, piece.pixels.height};
   }
   page.WritePng(file);
@@ -110,7 +116,10 @@ nlohmann::json WriteAtlas(const Atlas& atlas, const std::filesystem::path& folde
   }
   nlohmann::json pages = nlohmann::json::array();
   while (!pieces.empty()) {
-    pages.push_back(WritePage(pieces, folder / (atlas.name + "-" + std::to_string(pages.size()) + ".png")));
+    nlohmann::json& page =
+        pages.emplace_back(WritePage(pieces, atlas.mipmaps ? kHalvable : kUnscaled,
+                                     folder / (atlas.name + "-" + std::to_string(pages.size()) + ".png")));
+    if (atlas.mipmaps) page["mipmaps"] = true;
   }
   return pages;
 }

@@ -9,6 +9,8 @@ struct Atlas {
   std::string name;
   // Also bakes each sprite's white silhouette, which the colour-adding material needs.
   bool masks = false;
+  // For pictures that a zoomed-out camera shows smaller than they are drawn.
+  bool mipmaps = false;
   std::vector<const BakedSprite*> sprites;
 };
 

@@ -47,7 +47,8 @@ std::vector<Atlas> SortIntoAtlases(const std::vector<std::vector<BakedSprite>>& 
       std::string name = rule.value("onePageEach", false) ? sprite.path : rule.at("name").get<std::string>();
       std::ranges::replace(name, '/', '-');
       auto atlas = std::ranges::find(atlases, name, &Atlas::name);
-      if (atlas == atlases.end()) atlas = atlases.insert(atlas, {name, rule.value("masks", false), {}});
+      if (atlas == atlases.end())
+        atlas = atlases.insert(atlas, {name, rule.value("masks", false), rule.value("mipmaps", false), {}});
       atlas->sprites.push_back(&sprite);
     }
   }

@@ -12,8 +12,8 @@
 #include "platform/system/assets.h"
 
 namespace {
-// The baker leaves room between sprites for two halvings. One is enough: the camera never zooms out to a quarter of
-// the pictures' size, unless the window is very small.
+// The baker leaves room between the sprites of a mipmapped page for one halving. More are not needed: the camera never
+// zooms out to a quarter of the pictures' size, unless the window is very small.
 constexpr int kMipLevels = 1;
 
 PixelRows RowsOf(const SDL_Surface& image) {
@@ -44,7 +44,7 @@ bool TextureCache::Request(const Texture& texture) {
   Entry& entry = entries_[&texture];
   if (entry.native || texture.file.empty()) return true;
   if (!entry.decoding.valid()) {
-    entry.decoding = std::async(std::launch::async, Decode, texture.file, gl_ ? kMipLevels : 0);
+    entry.decoding = std::async(std::launch::async, Decode, texture.file, gl_ && texture.mipmapped ? kMipLevels : 0);
   }
   return entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }

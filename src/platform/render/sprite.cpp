@@ -42,8 +42,9 @@ Sprite ReadSprite(const JsonNode& node, const Texture& page) {
 Library ReadLibrary() {
   Library library;
   for (const JsonNode& node : JsonNode::Parse(Assets::ReadFile(kIndexFile), Assets::FilePath(kIndexFile))) {
-    const Texture& page = library.pages.emplace_back(
-        Texture{.file = Assets::FilePath("atlas/" + node["file"].Text()), .size = ReadVec2(node["size"])});
+    const Texture& page = library.pages.emplace_back(Texture{.file = Assets::FilePath("atlas/" + node["file"].Text()),
+                                                             .size = ReadVec2(node["size"]),
+                                                             .mipmapped = node["mipmaps"].Exists()});
     for (const JsonNode& sprite : node["sprites"]) library.sprites.emplace(sprite.Key(), ReadSprite(sprite, page));
   }
   return library;

@@ -16,6 +16,8 @@ inline constexpr float kPixelsPerUnit = 64;
 struct Texture {
   std::string file;
   Vec2Int size;
+  // Baked with room to be halved, for a zoomed-out camera.
+  bool mipmapped = false;
   std::vector<std::uint8_t> coverage = {};
   // The rows of `coverage` that the graphics card has not seen yet.
   mutable int staleFrom = 0;
