@@ -72,7 +72,7 @@ TEST_F(Drawing, TheDrawOrderFollowsEveryChangeToTheScenesShape) {
   SceneObject& c = addSprite(b, "c", {1, 0});
   const auto drawn = [](DrawOrder& order) {
     std::vector<const Renderer*> renderers;
-    for (const DrawItem* item : order.Collect(DrawOrder::Purpose::Painting)) renderers.push_back(item->renderer);
+    for (const DrawItem& item : order.Collect(DrawOrder::Purpose::Painting)) renderers.push_back(item.renderer);
     return renderers;
   };
   const std::pair<std::string_view, std::function<void()>> changes[] = {

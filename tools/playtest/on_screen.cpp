@@ -22,11 +22,11 @@ bool IsShown(const SceneObject& object) {
 std::vector<Ref<Renderer>> VisibleRenderers() {
   std::vector<Ref<Renderer>> visible;
   DrawOrder order;
-  const std::vector<const DrawItem*>& items = order.Collect(DrawOrder::Purpose::HitTesting);
+  const std::vector<DrawItem>& items = order.Collect(DrawOrder::Purpose::HitTesting);
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
-    if ((*item)->context.tint.a <= 0) continue;
-    visible.emplace_back((*item)->renderer);
-    const ScrollView* list = (*item)->renderer->Object().Get<ScrollView>();
+    if (item->context->tint.a <= 0) continue;
+    visible.emplace_back(item->renderer);
+    const ScrollView* list = item->renderer->Object().Get<ScrollView>();
     if (!list) continue;
     const Rect view = list->Object().WorldRect();
     for (const Ref<Renderer>& renderer : list->content->GetAllInChildren<Renderer>()) {

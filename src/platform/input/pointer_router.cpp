@@ -15,13 +15,14 @@ PointerRouter::Hit PointerRouter::HitTest(Vec2 screenPoint) { return HitTest(std
 
 std::vector<PointerRouter::Hit> PointerRouter::HitTest(std::span<const Vec2> screenPoints) {
   static DrawOrder order;
-  const std::vector<const DrawItem*>& items = order.Collect(DrawOrder::Purpose::HitTesting);
+  const std::vector<DrawItem>& items = order.Collect(DrawOrder::Purpose::HitTesting);
   std::vector<Hit> hits(screenPoints.size());
   if (items.empty()) return hits;
   for (std::size_t i = 0; i < screenPoints.size(); ++i) {
     const Vec2 point = Camera::main->ScreenToWorld(screenPoints[i]);
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-      const auto& [renderer, context] = **item;
+      const Renderer* renderer = item->renderer;
+      const DrawContext& context = *item->context;
       if (renderer->blocksPointer && context.blocksPointer && context.clip.Contains(point) &&
           context.transform.Bounds(renderer->Bounds(context.rect)).Contains(point)) {
         hits[i] = {&renderer->Object(), context.interactable};

@@ -22,7 +22,8 @@ std::uint64_t SortKey(Sorting sorting, float depth) {
 }
 }  // namespace
 
-const std::vector<const DrawItem*>& DrawOrder::Collect(Purpose purpose) {
+const std::vector<DrawItem>& DrawOrder::Collect(Purpose purpose) {
+  contexts_.clear();
   items_.clear();
   entries_.clear();
   sorted_.clear();
@@ -51,7 +52,10 @@ const std::vector<const DrawItem*>& DrawOrder::Collect(Purpose purpose) {
   while (!open_.empty()) Close();
 
   SortFrom(0);
-  for (const Entry& entry : entries_) sorted_.push_back(&items_[entry.item]);
+  for (const Entry& entry : entries_) {
+    const Item& item = items_[entry.item];
+    sorted_.push_back({item.renderer, &contexts_[item.context]});
+  }
   return sorted_;
 }
 
@@ -116,9 +120,15 @@ void DrawOrder::Visit(const Node& node, const Node& next, const DrawContext& inh
     Renderer* renderer = renderers_[r];
     if (!renderer->enabled || !context.transform.Bounds(renderer->Bounds(context.rect)).Overlaps(context.clip))
       continue;
+    if (entries_.size() == first) contexts_.push_back(context);
     const auto index = static_cast<std::uint32_t>(items_.size());
-    items_.push_back({renderer, context});
+    items_.push_back({renderer, static_cast<std::uint32_t>(contexts_.size() - 1)});
     entries_.push_back({SortKey(renderer->sorting, context.depth), index, index, false});
+  }
+  // An object without children is closed at once.
+  if (node.end == static_cast<std::uint32_t>(&next - nodes_.data())) {
+    if (context.group) CloseGroup(*context.group, context.depth, first);
+    return;
   }
   open_.push_back({node.end, first, context});
 }

@@ -5,17 +5,17 @@
 
 #include "platform/render/draw_modifiers.h"
 
-// Valid until the scene next changes.
+// Valid until the order is next collected or the scene changes.
 struct DrawItem {
   Renderer* renderer;
-  DrawContext context;
+  const DrawContext* context;
 };
 
 class DrawOrder {
  public:
   enum class Purpose { Painting, HitTesting };
 
-  const std::vector<const DrawItem*>& Collect(Purpose purpose);
+  const std::vector<DrawItem>& Collect(Purpose purpose);
 
  private:
   struct Entry {
@@ -57,8 +57,15 @@ class DrawOrder {
   std::vector<Renderer*> renderers_;
   std::vector<const DrawModifier*> modifiers_;
 
+  // A renderer that is drawn, and the index of its object's context.
+  struct Item {
+    Renderer* renderer;
+    std::uint32_t context;
+  };
+
   std::vector<Open> open_;
-  std::vector<DrawItem> items_;
+  std::vector<DrawContext> contexts_;
+  std::vector<Item> items_;
   std::vector<Entry> entries_;
-  std::vector<const DrawItem*> sorted_;
+  std::vector<DrawItem> sorted_;
 };

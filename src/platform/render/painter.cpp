@@ -31,12 +31,12 @@ void Painter::PaintScene(DrawOrder& order, DrawList& list) {
     if (!Camera::main) return;
     glyphs.MakeRoom();
     Painter painter(list, Camera::main->WorldToScreenTransform());
-    const std::vector<const DrawItem*>& items = order.Collect(DrawOrder::Purpose::Painting);
+    const std::vector<DrawItem>& items = order.Collect(DrawOrder::Purpose::Painting);
     for (std::size_t i = 0; i < items.size(); ++i) {
-      if (i + kRenderersAhead < items.size()) __builtin_prefetch(items[i + kRenderersAhead]->renderer);
-      if (i + kRendererDataAhead < items.size()) items[i + kRendererDataAhead]->renderer->Prefetch();
-      painter.Begin(items[i]->context);
-      items[i]->renderer->Draw(painter, items[i]->context.rect);
+      if (i + kRenderersAhead < items.size()) __builtin_prefetch(items[i + kRenderersAhead].renderer);
+      if (i + kRendererDataAhead < items.size()) items[i + kRendererDataAhead].renderer->Prefetch();
+      painter.Begin(*items[i].context);
+      items[i].renderer->Draw(painter, items[i].context->rect);
     }
     if (!glyphs.IsFull()) return;
   }

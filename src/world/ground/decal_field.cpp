@@ -48,15 +48,23 @@ DecalField::DecalField(std::vector<Decal> decals, Sorting place) : decals_(std::
     bounds_ = bounds_.Union({decal.position, decal.position});
   }
   bounds_ = {bounds_.min + reach_.min, bounds_.max + reach_.max};
+  still_ = std::ranges::all_of(decals_, [](const Decal& decal) { return decal.motion == Motion::Still; });
 }
 
 void DecalField::Draw(Painter& painter, const Rect&) {
-  const Rect view = painter.Visible();
-  const Rect near{view.min - reach_.max, view.max - reach_.min};
-  for (const Decal& decal : decals_) {
-    if (!near.Contains(decal.position)) continue;
-    const Pose pose = PoseOf(decal);
-    painter.DrawSprite(*decal.sprite, Affine::Of(decal.position + pose.shift, 0, decal.scale),
-                       decal.tint.WithAlpha(decal.tint.a * pose.alpha), pose.material);
+  const auto paint = [this, &painter] {
+    const Rect view = painter.Visible();
+    const Rect near{view.min - reach_.max, view.max - reach_.min};
+    for (const Decal& decal : decals_) {
+      if (!near.Contains(decal.position)) continue;
+      const Pose pose = PoseOf(decal);
+      painter.DrawSprite(*decal.sprite, Affine::Of(decal.position + pose.shift, 0, decal.scale),
+                         decal.tint.WithAlpha(decal.tint.a * pose.alpha), pose.material);
+    }
+  };
+  if (still_) {
+    painter.DrawKept(kept_, color, paint);
+  } else {
+    paint();
   }
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/render/renderer.h"
+#include "platform/render/painter.h"
 
 struct Sprite;
 
@@ -46,4 +46,7 @@ class DecalField final : public Renderer {
   // The most that any of them covers around its position, and all of them together.
   Rect reach_{};
   Rect bounds_{};
+  // Nothing moves, so what it painted can be painted again while the camera stays.
+  bool still_ = false;
+  KeptQuads kept_;
 };
