@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
-namespace GlTextures {
 namespace {
 // A level is used down to half its size, which is as far as linear filtering goes without shimmering.
 constexpr float kMipBias = -0.5f;
@@ -13,8 +12,9 @@ template <class Function>
 Function* Find(const char* name) {
   return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
+}  // namespace
 
-struct Gl {
+struct GlTextures::Functions {
   decltype(&glTexParameteri) setInt = Find<decltype(glTexParameteri)>("glTexParameteri");
   decltype(&glTexParameterf) setFloat = Find<decltype(glTexParameterf)>("glTexParameterf");
   decltype(&glTexParameteriv) setInts = Find<decltype(glTexParameteriv)>("glTexParameteriv");
@@ -25,19 +25,32 @@ struct Gl {
   bool Complete() const { return setInt && setFloat && setInts && store && fill && allot; }
 };
 
-// The functions, with the texture bound while `work` runs, if they are all there.
+std::unique_ptr<GlTextures> GlTextures::For(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return nullptr;
+  auto functions = std::make_unique<Functions>();
+  if (!functions->Complete()) return nullptr;
+  return std::unique_ptr<GlTextures>(
+      new GlTextures(std::move(functions), SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle") == SDL_TRUE));
+}
+
+GlTextures::GlTextures(std::unique_ptr<Functions> functions, bool canSwizzle)
+    : gl_(std::move(functions)), canSwizzle_(canSwizzle) {}
+
+GlTextures::~GlTextures() = default;
+
+// With the texture bound while `work` runs.
 template <class Work>
-bool WithBound(SDL_Texture* texture, Work work) {
-  static const Gl kGl;
-  if (!kGl.Complete() || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
-  work(kGl);
+bool GlTextures::WithBound(SDL_Texture* texture, Work work) const {
+  if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+  work(*gl_);
   SDL_GL_UnbindTexture(texture);
   return true;
 }
-}  // namespace
 
-bool UploadWithMipmaps(SDL_Texture* texture, const PixelRows& picture, const std::vector<Picture>& halvings) {
-  return WithBound(texture, [&](const Gl& gl) {
+bool GlTextures::UploadWithMipmaps(SDL_Texture* texture, const PixelRows& picture,
+                                   const std::vector<Picture>& halvings) const {
+  return WithBound(texture, [&](const Functions& gl) {
     const auto levels = static_cast<GLsizei>(halvings.size() + 1);
     // This takes the place of the single level that SDL made room for.
     gl.allot(GL_TEXTURE_2D, levels, GL_RGBA8, picture.size.x, picture.size.y);
@@ -57,21 +70,19 @@ bool UploadWithMipmaps(SDL_Texture* texture, const PixelRows& picture, const std
   });
 }
 
-bool MakeCoverage(SDL_Texture* texture, Vec2Int size) {
-  if (!SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle")) return false;
-  return WithBound(texture, [size](const Gl& gl) {
-    gl.allot(GL_TEXTURE_2D, 1, GL_R8, size.x, size.y);
-    const GLint white[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    gl.setInts(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white);
-  });
+bool GlTextures::MakeCoverage(SDL_Texture* texture, Vec2Int size) const {
+  return canSwizzle_ && WithBound(texture, [size](const Functions& gl) {
+           gl.allot(GL_TEXTURE_2D, 1, GL_R8, size.x, size.y);
+           const GLint white[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+           gl.setInts(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white);
+         });
 }
 
-bool UploadCoverage(SDL_Texture* texture, Vec2Int size, int first, int rows, const std::uint8_t* coverage) {
-  return WithBound(texture, [&](const Gl& gl) {
+bool GlTextures::UploadCoverage(SDL_Texture* texture, Vec2Int size, int first, int rows,
+                                const std::uint8_t* coverage) const {
+  return WithBound(texture, [&](const Functions& gl) {
     gl.store(GL_UNPACK_ALIGNMENT, 1);
     gl.store(GL_UNPACK_ROW_LENGTH, 0);
     gl.fill(GL_TEXTURE_2D, 0, 0, first, size.x, rows, GL_RED, GL_UNSIGNED_BYTE, coverage);
   });
 }
-
-}  // namespace GlTextures

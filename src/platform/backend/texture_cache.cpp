@@ -32,8 +32,7 @@ void UploadStaleRows(SDL_Texture* native, const Texture& texture) {
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
   // Left to the first load, this would race between the decoding threads.
   IMG_Init(IMG_INIT_PNG);
-  SDL_RendererInfo info;
-  gl_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "opengl";
+  gl_ = GlTextures::For(renderer_);
 #ifdef __GLIBC__
   // Otherwise the allocator learns to keep blocks the size of a page, and every trip leaves the game larger.
   mallopt(M_MMAP_THRESHOLD, 1 << 21);
@@ -65,9 +64,8 @@ SDL_Texture* TextureCache::Upload(const Texture& page, const Decoded& decoded) {
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.w, image.h);
   // SDL knows nothing of mipmaps, and without them a zoomed-out camp shimmers as it pans. Made on the decoding
   // thread, they cost the frame that first shows the page nothing.
-  if (!native ||
-      !((!decoded.halvings.empty() && GlTextures::UploadWithMipmaps(native, RowsOf(image), decoded.halvings)) ||
-        SDL_UpdateTexture(native, nullptr, image.pixels, image.pitch) == 0)) {
+  if (!native || !((!decoded.halvings.empty() && gl_->UploadWithMipmaps(native, RowsOf(image), decoded.halvings)) ||
+                   SDL_UpdateTexture(native, nullptr, image.pixels, image.pitch) == 0)) {
     throw AssetError(fmt::format("{} cannot be drawn: {}", page.file, SDL_GetError()));
   }
   return native;
@@ -81,15 +79,15 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
     native = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.size.x,
                                texture.size.y);
     // A quarter of the memory, on GL.
-    coverageOnly = gl_ && GlTextures::MakeCoverage(native, texture.size);
+    coverageOnly = gl_ && gl_->MakeCoverage(native, texture.size);
     texture.staleFrom = 0;
     texture.staleTo = texture.size.y;
   }
   if (texture.staleTo > texture.staleFrom) {
     const int rows = texture.staleTo - texture.staleFrom;
     if (!coverageOnly ||
-        !GlTextures::UploadCoverage(native, texture.size, texture.staleFrom, rows,
-                                    &texture.coverage[static_cast<std::size_t>(texture.staleFrom) * texture.size.x])) {
+        !gl_->UploadCoverage(native, texture.size, texture.staleFrom, rows,
+                             &texture.coverage[static_cast<std::size_t>(texture.staleFrom) * texture.size.x])) {
       UploadStaleRows(native, texture);
     }
     texture.staleFrom = texture.staleTo = 0;

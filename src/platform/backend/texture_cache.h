@@ -6,7 +6,7 @@
 #include <memory>
 #include <span>
 
-#include "platform/backend/mipmaps.h"
+#include "platform/backend/gl_textures.h"
 #include "platform/render/sprite.h"
 
 struct SDL_Renderer;
@@ -43,6 +43,6 @@ class TextureCache {
 
   SDL_Renderer* renderer_;
   // Only the GL renderer can be given mipmaps and single channels.
-  bool gl_ = false;
+  std::unique_ptr<GlTextures> gl_;
   std::map<const Texture*, Entry> entries_;
 };
