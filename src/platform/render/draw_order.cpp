@@ -6,10 +6,8 @@
 #include "platform/scene/scene.h"
 
 namespace {
-// How many objects ahead of the walk their memory is asked for, their renderers', and what those read.
+// How many objects ahead of the walk their memory is asked for; their renderers follow closer behind.
 constexpr std::size_t kObjectsAhead = 12;
-constexpr std::size_t kRenderersAhead = 6;
-constexpr std::size_t kRendererDataAhead = 3;
 
 std::uint64_t SortKey(Sorting sorting, float depth) {
   constexpr std::uint32_t kSignBit = 0x80000000;

@@ -5,10 +5,6 @@
 #include "platform/text/glyph_atlas.h"
 
 namespace {
-// How far ahead of the painting the renderers and what they read are asked for.
-constexpr std::size_t kRenderersAhead = 6;
-constexpr std::size_t kRendererDataAhead = 3;
-
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255.99f); }
 
 // Where `part` of `from` lands when `from` is stretched over `to`.

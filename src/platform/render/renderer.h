@@ -24,6 +24,10 @@ struct Sorting {
   int order = 0;
 };
 
+// How many renderers ahead of a loop over them their memory is asked for, and what they read (Renderer::Prefetch).
+inline constexpr std::size_t kRenderersAhead = 6;
+inline constexpr std::size_t kRendererDataAhead = 3;
+
 class Renderer : public SceneComponent {
  public:
   static constexpr Rect kEverywhere{{-1e6f, -1e6f}, {1e6f, 1e6f}};
