@@ -10,7 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/system/log.h"
-#include "platform/text/strings.h"
+#include "platform/text/numbers.h"
 #include "platform/widgets/text.h"
 #include "quests/quest_manager.h"
 

@@ -4,6 +4,7 @@
 #include "core/text_manager.h"
 #include "platform/system/log.h"
 #include "platform/text/strings.h"
+#include "ui/level_label.h"
 
 namespace {
 constexpr std::size_t kRecordFields = 9;
@@ -96,7 +97,4 @@ std::string Worker::ExpToString() const { return fmt::format("{}/{}", exp, NeedE
 
 float Worker::ExpRate() const { return static_cast<float>(exp) / static_cast<float>(NeedExpToNext()); }
 
-std::string Worker::LevelText(int level) {
-  return FormatText(TextManager::instance().GetUIText("worker/level", level < NumericDB::workerMaxLevel ? 0 : 1),
-                    level);
-}
+std::string Worker::LevelText(int level) { return LevelLabel::Of(level, NumericDB::workerMaxLevel); }

@@ -45,8 +45,7 @@ std::string_view LanguageName(Language language) { return kNames[static_cast<int
 
 Language LanguageOfLocale(std::string_view locale) {
   for (const auto& [start, language] : kLocales) {
-    if (!locale.starts_with(start)) continue;
-    if (locale.size() == start.size() || locale[start.size()] == '_') return language;
+    if (Application::LocaleIs(locale, start)) return language;
   }
   return Language::English;
 }

@@ -9,6 +9,7 @@
 #include "platform/text/strings.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "ui/level_label.h"
 
 void UI_CollectionSlot::Init(CollectType cType, int look, UI_CollectionPanel& panel) {
   if (isItem) return Object().Destroy();
@@ -38,7 +39,7 @@ void UI_CollectionSlot::Init(int itemId, int keyValue, UI_CollectionPanel& panel
 void UI_CollectionSlot::Lock() const {
   img_CatHead->Object().SetActive(false);
   if (PlayerData::IsSpecialGuestID(index)) return;
-  txt_Condition->text = FormatText(TextManager::instance().GetUIText("collection/level", 0), index + 1);
+  txt_Condition->text = LevelLabel::Of(index + 1);
 }
 
 void UI_CollectionSlot::ShowPicture(bool inColour) const {

@@ -16,6 +16,7 @@
 #include "platform/storage/prefs_store.h"
 #include "platform/system/log.h"
 #include "platform/system/random.h"
+#include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"

@@ -10,6 +10,7 @@
 #include "platform/text/strings.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
+#include "ui/level_label.h"
 #include "ui/ui_explain_bubble.h"
 #include "ui/ui_manager.h"
 
@@ -20,10 +21,6 @@ enum ButtonLabel { kStart, kCancel, kContinue, kNeedsReputation };
 constexpr int kMinutesText = 1;
 
 std::string Label(ButtonLabel row) { return TextManager::instance().GetUIText("research/button", row); }
-
-std::string LevelText(int level) {
-  return FormatText(TextManager::instance().GetUIText("research/level", level >= kMaxResearchLevel), level);
-}
 
 bool IsFinished(const ResearchRecipe& recipe) { return recipe.researchLevel >= kMaxResearchLevel; }
 
@@ -36,7 +33,7 @@ int GoldPrice(const ResearchRecipe& recipe) {
 void UI_ResearchPanel::OnBegin() {
   for (int i = 0; i < std::ssize(elements); ++i) {
     elements[i]->Init(i, this);
-    elements[i]->txt_Level->text = LevelText(PlayerData::ResearchLv_WithIndex(i));
+    elements[i]->txt_Level->text = LevelLabel::Compact(PlayerData::ResearchLv_WithIndex(i), kMaxResearchLevel);
   }
   OnClickResearchSlot(std::max(0, WorkerManager::instance->CurrentProgressResearch()));
 }

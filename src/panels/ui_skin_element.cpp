@@ -6,7 +6,7 @@
 #include "core/resource_loader.h"
 #include "core/text_manager.h"
 #include "panels/cell_highlight.h"
-#include "platform/text/strings.h"
+#include "platform/text/numbers.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 

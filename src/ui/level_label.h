@@ -1,22 +1,24 @@
-// How a level is written on the top bar, in the ring menu and on a lock.
+// How a level is written wherever the game shows one. The labels read the same in every language.
 #pragma once
+
+#include <fmt/core.h>
 
 #include <string>
 
-#include "core/text_manager.h"
-#include "platform/text/strings.h"
-
 namespace LevelLabel {
 
-inline std::string Max() { return TextManager::instance().GetUIText("hud/level", 1); }
+// The experience bar of a camp at its top level.
+inline constexpr const char* kMax = "Max";
 
-// Takes a number, or Max().
-template <class Level>
-std::string Of(const Level& level) {
-  return FormatText(TextManager::instance().GetUIText("hud/level", 0), level);
+// "Lv 3" on the top bar, the ring menu, a worker and a locked guest.
+inline std::string Of(int level) { return fmt::format("Lv {}", level); }
+// "Lv Max" from the top level on.
+inline std::string Of(int level, int maxLevel) { return level < maxLevel ? Of(level) : "Lv Max"; }
+// "Lv. 12", the camp level that something locked asks for.
+inline std::string Needed(int level) { return fmt::format("Lv. {}", level); }
+// "Lv.4" on a research line, "Lv.Max" from the top level on.
+inline std::string Compact(int level, int maxLevel) {
+  return level < maxLevel ? fmt::format("Lv.{}", level) : "Lv.Max";
 }
-
-// The level that something locked asks for.
-inline std::string Needed(int level) { return FormatText(TextManager::instance().GetUIText("hud/level", 2), level); }
 
 }  // namespace LevelLabel

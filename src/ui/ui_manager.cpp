@@ -33,7 +33,7 @@ void UIManager::RefreshCampUI() {
   txt_CampLevel->text = LevelLabel::Of(PlayerData::Level());
   if (PlayerData::Level() >= PlayerData::maxLevel) {
     img_Exp->fillAmount = 1;
-    txt_ExpProgress->text = LevelLabel::Max();
+    txt_ExpProgress->text = LevelLabel::kMax;
     return;
   }
   const int required = NumericDB::RequireCampExp();

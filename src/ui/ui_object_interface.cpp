@@ -33,7 +33,7 @@ void UI_ObjectInterface::SetFunction(int functionIndex, ObjectInterfaceEvent fun
 }
 
 void UI_ObjectInterface::SetLevel(int level, int maxLevel) {
-  txt_Level->text = level < maxLevel ? LevelLabel::Of(level) : LevelLabel::Of(LevelLabel::Max());
+  txt_Level->text = LevelLabel::Of(level, maxLevel);
   levelPlate->SetActive(true);
 }
 

@@ -131,4 +131,15 @@ TEST_F(ExchangeTest, ARestThatIsOverOrUnreadableIsNoRest) {
   Play("expect AdWatchedCount_Pine100 == 10\nexpect-text \"3 / 3\"\nexpect-count OnClickGetFreeButton == 2");
 }
 
+TEST_F(ExchangeTest, AmountsAreGroupedAsThePlayersSystemWritesThem) {
+  game.options.launch.locale = "de_DE";
+  EnterCamp();
+  Open();
+  Play(R"(expect-text "x2.500"
+          press OnClickTab/1
+          expect-text "x96.000"
+          press OnClickTab/2
+          expect-text "8.000")");
+}
+
 }  // namespace

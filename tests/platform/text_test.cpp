@@ -3,6 +3,7 @@
 #include "content/templates/kit/basics.h"
 #include "platform/render/draw_list.h"
 #include "platform/text/glyph_atlas.h"
+#include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "platform/text/text_layout.h"
 #include "platform/widgets/text.h"
@@ -78,4 +79,31 @@ TEST_F(Glyphs, AFrameThatFillsTheAtlasStillShowsEveryLetter) {
   game.Step();
   EXPECT_EQ(LetterQuads(game.GetEngine().BuildDrawList()), letters);
 }
+
+TEST(Numbers, AreGroupedAsTheLocaleWritesThem) {
+  struct Case {
+    int value;
+    std::string_view locale;
+    std::string_view grouped;
+  };
+  constexpr Case kCases[] = {
+      {1200, "en", "1,200"},
+      {1200, "de", "1.200"},
+      {1200, "de_AT", "1.200"},
+      {1200, "fr_FR", "1\u00a0200"},
+      {1234567, "ru", "1\u00a0234\u00a0567"},
+      {1200, "pt_BR", "1.200"},
+      {1200, "pt_PT", "1\u00a0200"},
+      {1200, "de_CH", "1\u2019200"},
+      {96000, "id", "96.000"},
+      {1200, "ja", "1,200"},
+      {1200, "zh_Hant", "1,200"},
+      {999, "de", "999"},
+      {-1200, "en", "-1,200"},
+      {-2147483647 - 1, "vi", "-2.147.483.648"},
+      {1200, "dea", "1,200"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(GroupThousands(c.value, c.locale), c.grouped) << c.locale;
+}
+
 }  // namespace

@@ -47,8 +47,8 @@ TEST_F(HudTest, ASpendCountsDownForASecondAndEndsExactly) {
   EXPECT_EQ(Ui().txt_PineCone->text, "2000000001");
 }
 
-TEST_F(HudTest, TheTopLevelShowsAFullBar) {
-  Play("set cp_lv 30");
+TEST_F(HudTest, TheTopLevelShowsAFullBarWrittenAlikeInEveryLanguage) {
+  Play("set cp_lv 30\nset language 6");
   EnterCamp();
   EXPECT_EQ(Ui().txt_CampLevel->text, "Lv 30");
   EXPECT_EQ(Ui().txt_ExpProgress->text, "Max");

@@ -31,6 +31,11 @@ inline constexpr PlatformKind kPlatform = PlatformKind::Desktop;
 const LaunchOptions& Options();
 inline bool IsDebug() { return Options().debug; }
 inline const std::string& SystemLocale() { return Options().locale; }
+// Whether a locale is that language, or that language with that script or region: "pt_BR" is "pt", not "p".
+inline bool LocaleIs(std::string_view locale, std::string_view languageOrRegion) {
+  return locale.starts_with(languageOrRegion) &&
+         (locale.size() == languageOrRegion.size() || locale[languageOrRegion.size()] == '_');
+}
 inline const std::string& DataFolder() { return Options().saveDir; }
 
 // Anything but an https link is refused with a warning.

@@ -34,10 +34,6 @@ std::optional<float> ParseFloat(std::string_view text) {
   return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
-std::string GroupThousands(int value) {
-  return fmt::format("{}", fmt::group_digits(value < 0 ? 0U - value : 0U + value)).insert(0, value < 0 ? "-" : "");
-}
-
 std::string MinutesAndSeconds(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
 
 std::u32string DecodeUtf8(std::string_view text) { return utf8::utf8to32(utf8::replace_invalid(text)); }

@@ -13,8 +13,6 @@ std::vector<std::string> Split(std::string_view text, char separator);
 // None unless the whole text is one number that fits.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
-// 12480 as "12,480".
-std::string GroupThousands(int value);
 // 61 as "01:01".
 std::string MinutesAndSeconds(int seconds);
 

@@ -4,7 +4,7 @@
 #include "ads/ui_ad_counter_button.h"
 #include "content/templates/panels/tall_panel.h"
 #include "panels/ui_in_app_panel.h"
-#include "platform/text/strings.h"
+#include "platform/text/numbers.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "panels/ui_worker_info.h"
 #include "platform/text/strings.h"
 #include "platform/widgets/layout.h"
+#include "ui/level_label.h"
 
 namespace {
 enum Caption { kFeed, kDress, kDismiss, kEquipment };
@@ -61,7 +62,6 @@ void AddStats(SceneObject& body, UI_WorkerInfo& panel) {
 void AddEquipment(SceneObject& body, UI_WorkerInfo& panel) {
   constexpr float kMiddle = -172;
   constexpr Vec2 kSlot{86, 96};
-  const std::string levelPattern = kit::Words("worker/level", 0);
   for (std::size_t i = 0; i < panel.locker.size(); ++i) {
     const Vec2 at{kMiddle + 91 * (static_cast<float>(i) - 1), kButtonRow};
     SceneObject& slot = kit::Cell(body, at, kSlot).Object();
@@ -71,7 +71,7 @@ void AddEquipment(SceneObject& body, UI_WorkerInfo& panel) {
     SceneObject& cover = kit::Picture(body, "UI/ButtonDark", at, kSlot).Object();
     cover.Add<HitArea>();
     kit::Icon(cover, "UI/Lock", {0, 18}, 42);
-    kit::Label(cover, FormatText(levelPattern, UI_WorkerInfo::kEquipLevels[i]), {0, -20}, {78, 26}, 20).wrap = false;
+    kit::Label(cover, LevelLabel::Of(UI_WorkerInfo::kEquipLevels[i]), {0, -20}, {78, 26}, 20).wrap = false;
     panel.locker[i] = &cover;
   }
   AddCaption(body, kEquipment, kMiddle, 260);
