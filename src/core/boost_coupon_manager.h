@@ -9,7 +9,7 @@ class BoostCouponManager final : public SceneComponent {
   void Init();
   // The clock that measures the time away has been written; seconds counted down before it are no longer in it.
   static void OnClockSaved();
-  // The seconds that this launch has spent on the camps since the clock was written, which were no time away.
+  // The seconds spent on the camps since the clock was written, which were no time away, also by an earlier launch.
   static int CountedSinceClockSaved();
 
  private:

@@ -78,5 +78,7 @@ inline constexpr std::string_view kMapAnnounced = "_opened";
 
 // The prefix of a StoredClock.
 inline constexpr std::string_view kGlobalClock = "global_";
+// The seconds played on the camps since that clock was last written, which are no time away.
+inline constexpr std::string_view kSecondsPlayedSinceClock = "global_played";
 
 }  // namespace PrefKeys

@@ -30,6 +30,8 @@ constexpr PrefKeys::Family kRecordKey{"recru_"};
 constexpr PrefKeys::Family kLookKey{"recrul_"};
 constexpr PrefKeys::Family kPriceKey{"recrup_"};
 constexpr std::string_view kStackKey = "recu_stack";
+// 1 while a video has been watched and its candidates are still to come, also across a quit or a kill.
+constexpr std::string_view kDrawOwedKey = "recru_owed";
 constexpr StoredCountdown kCoolDownClock("recu_");
 
 enum TextRow { kInvitation = 0, kPlacesTaken = 1, kTimeLeft = 3, kHired = 4, kBuyPlaceQuestion = 5 };
@@ -75,6 +77,7 @@ void UI_RecruitPanel::OnBegin() {
   remainSeconds = std::min(kCoolDownClock.Remaining(), refreshCoolTime);
   SetStack(remainSeconds > 0 ? ReadIntInRange(kStackKey, 0, 0, kMaxStack) : 0);
   if (remainSeconds > 0) timeRoutine = StartRoutine(CoolTimeRoutine());
+  MakeOwedDraw();
 }
 
 void UI_RecruitPanel::DestroySelf() {
@@ -161,12 +164,13 @@ void UI_RecruitPanel::OnClickAdRecruit() {
 }
 
 void UI_RecruitPanel::AdRefresh() {
-  drawOwed_ = true;
+  WriteNow(kDrawOwedKey, 1);
   AfterRealSeconds(1, Bind(this, &UI_RecruitPanel::MakeOwedDraw));
 }
 
 void UI_RecruitPanel::MakeOwedDraw() {
-  if (!std::exchange(drawOwed_, false)) return;
+  if (PrefsStore::GetInt(kDrawOwedKey) != 1) return;
+  PrefsStore::DeleteKey(kDrawOwedKey);
   Refresh();
   RecoverAdButtonInteractive();
 }

@@ -53,6 +53,4 @@ class UI_RecruitPanel final : public UI_SaveMemoryPanel {
   int refreshStack = 0;
   RoutineHandle timeRoutine;
   int remainSeconds = 0;
-  // A video has been watched, and its candidates are still to come.
-  bool drawOwed_ = false;
 };

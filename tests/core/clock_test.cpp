@@ -112,4 +112,24 @@ TEST_F(Clock, ATripBetweenCampsCountsBoostsDownOnceAndTheTimeInTheBackgroundStil
   EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 700, 3);
 }
 
+TEST_F(Clock, AKillKeepsTheTimePlayedSinceTheClockWasWrittenOutOfTheTimeAway) {
+  constexpr int kHour = 3600;
+  // A tent, so that the main camp yields something to be paid for an absence.
+  game.Set("bdc_tt", 1);
+  game.Set("bd_tt0", "1,22,37,0,0");
+  EnterCamp();
+  PlayerData::SetGuestBoostCoupon(2 * kHour);
+  GameManager::instance->ChangeMap("Cave");
+  game.Wait(kHour + 100);
+  Restart(100);
+  EXPECT_NEAR(PlayerData::GuestBoostCoupon(), kHour - 200, 3);
+  Play("expect-count LoginBonus == 0");
+
+  // The time away still counts after the next kill, and only once.
+  game.Wait(100);
+  Restart(kHour);
+  EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 0, 0);
+  Play("expect-count LoginBonus == 1");
+}
+
 }  // namespace

@@ -43,16 +43,24 @@ TEST_F(CampWorkPanelsTest, TheLunchboxTakesEightDifferentFoods) {
           expect iv76 == 1)");
 }
 
-TEST_F(CampWorkPanelsTest, AFreeDrawIsNotLostByClosingThePanelAsTheVideoEnds) {
+TEST_F(CampWorkPanelsTest, AFreeDrawIsNotLostByClosingThePanelOrTheGameAsTheVideoEnds) {
   EnterCamp();
-  UIManager::instance->ShowRecruit();
-  Play(R"(wait 0.4
-          press OnClickAdRecruit
-          until-count StandInVideo == 0 4
-          back
-          wait 2
-          expect recru_exist == 1
-          expect-count Worker == 1)");
+  for (const std::string_view ending : {"back", "quit", "kill"}) {
+    PrefsStore::SetInt("recru_exist", 0);
+    UIManager::instance->ShowRecruit();
+    Play(R"(wait 0.4
+            press OnClickAdRecruit
+            until-count StandInVideo == 0 4)");
+    Play(ending);
+    const bool gameEnded = ending != "back";
+    if (gameEnded) {
+      EnterCamp();
+      UIManager::instance->ShowRecruit();
+    }
+    Play("wait 2");
+    EXPECT_EQ(PrefsStore::GetInt("recru_exist"), 1) << ending;
+    if (gameEnded) Play("back\nwait 0.5");
+  }
 }
 
 TEST_F(CampWorkPanelsTest, AResearchThatStopsUnderTheOpenPanelIsOfferedToContinueWithoutNewMaterials) {
