@@ -4,29 +4,46 @@
 #include "core/player_data.h"
 #include "core/pref_keys.h"
 #include "core/resource_loader.h"
+#include "core/stored_clock.h"
 #include "core/stored_value.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/system/log.h"
 
 namespace StoredWorkers {
 namespace {
+constexpr StoredClock kHomeCatsLeft(PrefKeys::kHomeCatsLeftClock);
+
 int travellerSlot = 0;
+
+int StoredTravellerSlot() {
+  const int slot = PrefsStore::GetInt(PrefKeys::kTripWorker);
+  if (slot >= 0 && slot < Count()) return slot;
+  Log::Warning("The save's \"{}\" names no worker; sending the chief", PrefKeys::kTripWorker);
+  return 0;
+}
 }  // namespace
 
 int Count() { return ReadIntInRange(PrefKeys::kWorkerCount, 1, 1, PlayerData::kMaxWorkers); }
 
 int TripSlot() { return travellerSlot; }
 
-Worker& LoadTraveller() {
-  travellerSlot = PrefsStore::GetInt(PrefKeys::kTripWorker);
-  if (travellerSlot < 0 || travellerSlot >= Count()) {
-    Log::Warning("The save's \"{}\" names no worker; sending the chief", PrefKeys::kTripWorker);
-    travellerSlot = 0;
-  }
-  return Load(travellerSlot);
+Worker& LoadTraveller(int secondsAway) {
+  travellerSlot = StoredTravellerSlot();
+  return Load(travellerSlot, secondsAway);
 }
 
-Worker& Load(int slot) {
+void LeaveHome() {
+  if (!kHomeCatsLeft.IsSet()) kHomeCatsLeft.Save();
+}
+
+std::optional<TripEnd> EndTrip() {
+  if (!kHomeCatsLeft.IsSet()) return std::nullopt;
+  const TripEnd end = {.homeSeconds = kHomeCatsLeft.ElapsedSeconds(), .travellerSlot = StoredTravellerSlot()};
+  kHomeCatsLeft.Clear();
+  return end;
+}
+
+Worker& Load(int slot, int secondsAway) {
   constexpr int kSameAsWorn = -1;
   // The special looks were once numbered from here.
   constexpr int kOldFirstSpecialLook = 20;
@@ -44,6 +61,7 @@ Worker& Load(int slot) {
     Log::Warning("worker {} has no readable record and starts anew", slot);
     if (slot != 0) worker.SetName(NameType::kRandom, slot);
   }
+  worker.AddOfflineEnergy(secondsAway);
   return worker;
 }
 

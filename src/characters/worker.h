@@ -63,7 +63,10 @@ class Worker final : public CharacterObject {
   Routine ConsumeEnergyRoutine(float time, int costEnergy, bool isBottom);
   void RegenEnergy(int amount);
   void RegenAdReward();
-  void ApplicationPause();
+  // One point for every 300 of those seconds, and none beyond the cap.
+  void AddOfflineEnergy(int secondsAway);
+  // The same for a time in the background, which is stored at once.
+  void ApplicationPause(int secondsAway);
   void GainExp(int amount);
   int NeedExpToNext() const;
   void LevelUp();
@@ -82,7 +85,8 @@ class Worker final : public CharacterObject {
   Routine RestRoutine(float restTime);
   Routine FarmingRoutine(Ref<B_Farm> farm, FarmingActionType actionType);
 
-  // The record. Loading gives false, and changes nothing, for "none" and for a record that does not parse.
+  // The record. Loading gives false, and changes nothing, for "none" and for a record that does not parse. It gives no
+  // energy for the time away: the one who loads it knows what of that time the cat already had.
   std::string GetSaveString() const;
   bool LoadFromString(std::string_view data);
 
@@ -125,7 +129,6 @@ class Worker final : public CharacterObject {
   void ClampStats();
   void RaiseStat(int& stat);
   std::string StatLines(int first, int last) const;
-  void AddOfflineEnergy();
   void ShowEnergy();
   void ShowTiredness();
   std::string Highlighted(const std::string& text) const;

@@ -1,7 +1,6 @@
 // A worker's energy, and the experience and levels that spending it earns.
 #include "characters/character_renderer.h"
 #include "characters/worker.h"
-#include "core/game_manager.h"
 #include "core/numeric_db.h"
 #include "core/player_data.h"
 #include "core/sound_manager.h"
@@ -67,15 +66,17 @@ void Worker::RegenEnergy(int amount) {
 
 void Worker::RegenAdReward() { RegenEnergy(kAdRewardEnergy); }
 
-void Worker::AddOfflineEnergy() {
-  const int rested = GameManager::instance->GetTimeSpanFromLast() / kOfflineSecondsPerPoint;
+void Worker::AddOfflineEnergy(int secondsAway) {
+  const int rested = std::max(secondsAway, 0) / kOfflineSecondsPerPoint;
   currentEnergy = Clamp(SaturatingAdd(currentEnergy, rested), 0, maxEnergy);
   ShowTiredness();
 }
 
-void Worker::ApplicationPause() {
-  AddOfflineEnergy();
+void Worker::ApplicationPause(int secondsAway) {
+  AddOfflineEnergy(secondsAway);
   ShowEnergy();
+  // The clock was written as the game left, so no later launch measures this time again.
+  PlayerData::SaveWorker(*this);
 }
 
 int Worker::NeedExpToNext() const {

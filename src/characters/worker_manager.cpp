@@ -183,8 +183,8 @@ void WorkerManager::SetBuffWorkers(bool isActive) {
   for (const Ref<Worker>& worker : workerList) worker->Buff(isActive);
 }
 
-void WorkerManager::ApplicationPause() {
-  for (const Ref<Worker>& worker : workerList) worker->ApplicationPause();
+void WorkerManager::ApplicationPause(int secondsAway) {
+  for (const Ref<Worker>& worker : workerList) worker->ApplicationPause(secondsAway);
 }
 
 void WorkerManager::ReturnBorrowedToolsBeforeLoadScene() {

@@ -56,7 +56,8 @@ class WorkerManager final : public SceneComponent {
 
   void CancelAction(Worker* worker);
   void SetBuffWorkers(bool isActive);
-  void ApplicationPause();
+  // Back from the background after that many seconds.
+  void ApplicationPause(int secondsAway);
   void ReturnBorrowedToolsBeforeLoadScene();
 
   // Each shows its notice when it gives false, and plays no sound.

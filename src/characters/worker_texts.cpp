@@ -58,7 +58,8 @@ bool Worker::LoadFromString(std::string_view data) {
   currentEnergy = std::max(currentEnergy, 0);
   if (GetSaveString() != asStored) Log::Warning("the worker {} was brought into range", asStored);
   DerivateFromStat();
-  AddOfflineEnergy();
+  currentEnergy = std::min(currentEnergy, maxEnergy);
+  ShowTiredness();
   return true;
 }
 

@@ -7,10 +7,6 @@ class BoostCouponManager final : public SceneComponent {
  public:
   // Starts the countdown and takes off the time the player was away.
   void Init();
-  // The clock that measures the time away has been written; seconds counted down before it are no longer in it.
-  static void OnClockSaved();
-  // The seconds spent on the camps since the clock was written, which were no time away, also by an earlier launch.
-  static int CountedSinceClockSaved();
 
  private:
   Routine FlowBoostTime();

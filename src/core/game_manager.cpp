@@ -1,10 +1,11 @@
 #include "core/game_manager.h"
 
+#include <utility>
+
 #include "ads/ad_system.h"
 #include "buildings/building_manager.h"
 #include "characters/guest_manager.h"
 #include "characters/worker_manager.h"
-#include "core/boost_coupon_manager.h"
 #include "core/debug_manager.h"
 #include "core/player_data.h"
 #include "core/pref_keys.h"
@@ -80,7 +81,7 @@ void GameManager::OnAppPause(bool pause) {
   } else if (m_isPaused) {
     m_isPaused = false;
     LoadTime();
-    WorkerManager::instance->ApplicationPause();
+    WorkerManager::instance->ApplicationPause(TakeSecondsAway(AwayUse::Energy));
     if (isActiveLoginBonus) CheckLoginBonus();
   }
 }
@@ -98,7 +99,9 @@ void GameManager::CheckBusinessTripReward() {
 
 void GameManager::CheckLoginBonus() {
   if (isActiveLoginBonusObject || PrefsStore::GetInt(PrefKeys::kCampYield) <= 0) return;
-  if (secondsAway >= kLeastSecondsAway) UIManager::instance->ShowLoginBonus(secondsAway);
+  if (SecondsAway(AwayUse::Earnings) >= kLeastSecondsAway) {
+    UIManager::instance->ShowLoginBonus(TakeSecondsAway(AwayUse::Earnings));
+  }
 }
 
 void GameManager::OnDayTime() {
@@ -166,16 +169,21 @@ void GameManager::SetActiveDebugMode(bool isActive) {
 
 void GameManager::SaveTime() {
   kLastSeen.Save();
-  BoostCouponManager::OnClockSaved();
+  TimeAway::OnClockSaved();
+  measuredFromOlderClock = true;
   if (World::IsMainCamp()) PrefsStore::SetInt(PrefKeys::kCampYield, BuildingManager::instance->GetTotalYield());
 }
 
 void GameManager::LoadTime() {
-  spanFromLast = kLastSeen.ElapsedSeconds();
-  secondsAway = std::max(0, spanFromLast - BoostCouponManager::CountedSinceClockSaved());
+  const int spanFromLast = kLastSeen.ElapsedSeconds();
+  for (int use = 0; use < std::ssize(secondsAway); ++use) {
+    secondsAway[use] = TimeAway::NotYetGiven(static_cast<AwayUse>(use), spanFromLast);
+  }
+  measuredFromOlderClock = false;
 }
 
-int GameManager::GetTimeSpanFromLast() {
-  spanFromLast = std::max(spanFromLast, 0);
-  return spanFromLast;
+int GameManager::TakeSecondsAway(AwayUse use) {
+  const int seconds = std::exchange(secondsAway[static_cast<int>(use)], 0);
+  if (!measuredFromOlderClock) TimeAway::Give(use, seconds);
+  return seconds;
 }

@@ -2,8 +2,10 @@
 // the time the player was away. One for each camp scene.
 #pragma once
 
+#include <array>
 #include <string_view>
 
+#include "core/time_away.h"
 #include "platform/scene/scene_component.h"
 
 class GameManager final : public SceneComponent {
@@ -36,8 +38,10 @@ class GameManager final : public SceneComponent {
 
   void SaveTime();
   void LoadTime();
-  // The seconds away, never negative.
-  int GetTimeSpanFromLast();
+  // Of the last measurement, the seconds away that `use` has not had yet.
+  int SecondsAway(AwayUse use) const { return secondsAway[static_cast<int>(use)]; }
+  // The same, which `use` now has had.
+  int TakeSecondsAway(AwayUse use);
 
   // What a new camp starts with.
   int cone = 0;
@@ -56,7 +60,7 @@ class GameManager final : public SceneComponent {
   RoutineHandle gameRoutine;
   bool debugDisabled = false;
   bool m_isPaused = false;
-  int spanFromLast = 0;
-  // The part of it in which the game was not running: a stay on a side camp writes no clock, and is no absence.
-  int secondsAway = 0;
+  std::array<int, static_cast<int>(AwayUse::kCount)> secondsAway{};
+  // The clock has been written since: what was measured lies before it, and is no longer in its span.
+  bool measuredFromOlderClock = false;
 };

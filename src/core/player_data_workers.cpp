@@ -2,6 +2,7 @@
 #include "characters/stored_workers.h"
 #include "characters/worker.h"
 #include "characters/worker_manager.h"
+#include "core/game_manager.h"
 #include "core/player_data.h"
 #include "core/pref_keys.h"
 #include "core/stored_value.h"
@@ -29,10 +30,14 @@ void PlayerData::LoadWorkerRegion() {
   WorkerManager& roster = *WorkerManager::instance;
   const int levelPlaces = level < kLevelOfSecondPlace ? 1 : 2;
   workerSlot = levelPlaces;
+  // The time that the cats on this camp's roster were awake in the last camp is no time away for them.
+  const int away = GameManager::instance->TakeSecondsAway(AwayUse::Energy);
   if (!World::IsMainCamp()) {
-    roster.Recruit(&StoredWorkers::LoadTraveller(), false);
+    StoredWorkers::LeaveHome();
+    roster.Recruit(&StoredWorkers::LoadTraveller(away), false);
     return;
   }
+  const std::optional<StoredWorkers::TripEnd> trip = StoredWorkers::EndTrip();
 
   const int count = StoredWorkers::Count();
   workerSlotByPurchase = ReadIntInRange(PrefKeys::kWorkerSlotsBought, 0, 0, kMaxWorkers - 1);
@@ -45,7 +50,8 @@ void PlayerData::LoadWorkerRegion() {
     return;
   }
   for (int slot = 0; slot < count; ++slot) {
-    roster.Recruit(&StoredWorkers::Load(slot), false);
+    const bool stayedHome = trip && slot != trip->travellerSlot;
+    roster.Recruit(&StoredWorkers::Load(slot, stayedHome ? trip->homeSeconds : away), false);
     if (slot == 0 && !roster.Ceo()->HasCeoName()) ResetCEO();
   }
   SaveWorkersFrom(0);

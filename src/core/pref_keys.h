@@ -80,5 +80,12 @@ inline constexpr std::string_view kMapAnnounced = "_opened";
 inline constexpr std::string_view kGlobalClock = "global_";
 // The seconds played on the camps since that clock was last written, which are no time away.
 inline constexpr std::string_view kSecondsPlayedSinceClock = "global_played";
+// Since that clock, the seconds away that each use has been given.
+inline constexpr std::string_view kAwayGivenToBoosts = "away_boosts";
+inline constexpr std::string_view kAwayGivenToEarnings = "away_earnings";
+inline constexpr std::string_view kAwayGivenToEnergy = "away_energy";
+// The prefix of a StoredClock: when the cats that stay at home were put away for a trip. Absent while none is under
+// way.
+inline constexpr std::string_view kHomeCatsLeftClock = "bt_left_";
 
 }  // namespace PrefKeys

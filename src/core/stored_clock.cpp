@@ -1,5 +1,6 @@
 #include "core/stored_clock.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/storage/prefs_store.h"
@@ -33,6 +34,15 @@ DateTime StoredClock::Read() const {
   const std::optional<DateTime> stored = DateTime::FromParts(parts);
   if (!stored) Log::Warning("The save's \"{}\" clock is no date; using the present", prefix_);
   return stored.value_or(now);
+}
+
+bool StoredClock::IsSet() const {
+  return std::ranges::any_of(
+      kPartKeys, [this](const PartKey& key) { return PrefsStore::HasKey(std::string(prefix_) + key.suffix); });
+}
+
+void StoredClock::Clear() const {
+  for (const PartKey& key : kPartKeys) PrefsStore::DeleteKey(std::string(prefix_) + key.suffix);
 }
 
 int StoredClock::ElapsedSeconds() const {

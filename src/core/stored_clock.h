@@ -16,6 +16,8 @@ class StoredClock {
   DateTime Read() const;
   // Any number of whole days counts as one. Negative when the device's clock was turned back.
   int ElapsedSeconds() const;
+  bool IsSet() const;
+  void Clear() const;
 
  private:
   std::string_view prefix_;

@@ -1,0 +1,122 @@
+// Each second the player is away is handed out once: to the offline earnings, to the boosts and to each cat, whether
+// the game comes back from the background, travels between camps, is quit or is killed.
+#include <functional>
+
+#include "characters/worker_fixture.h"
+#include "core/game_manager.h"
+
+namespace {
+
+constexpr int kHour = 3600;
+// A cat that does not regenerate, so that only the time away gives it energy; it holds up to 100.
+constexpr const char* kRestlessCat = "{}_{},10,0,50,10,0,10,10,0";
+
+class TimeAway : public WorkerTest {
+ protected:
+  void EnterWithRestlessCats(int count) {
+    game.Set("wk_ct", count);
+    for (int slot = 0; slot < count; ++slot) {
+      game.Set(fmt::format("wk_{}", slot), fmt::format(fmt::runtime(kRestlessCat), slot == 0 ? 0 : 1, slot));
+    }
+    // A tent, so that the main camp yields something.
+    game.Set("bdc_tt", 1);
+    game.Set("bd_tt0", "1,22,37,0,0");
+    EnterCamp();
+  }
+
+  void Travel(const char* camp) {
+    GameManager::instance->ChangeMap(camp);
+    game.Wait(1);
+  }
+
+  // Comes back from the background and takes the earnings.
+  void AwayAndPaid(int seconds) {
+    game.Pause(seconds);
+    game.Wait(0.5);
+    Play(R"(expect-count LoginBonus == 1
+            back
+            wait 0.5)");
+  }
+};
+
+TEST_F(TimeAway, AnAbsenceIsPaidOnceWhicheverWayTheGameGoesOn) {
+  const std::pair<const char*, std::function<void()>> routes[] = {
+      {"from a side camp's background, home",
+       [this] {
+         Travel("Cave");
+         AwayAndPaid(2 * kHour);
+         Travel("Main");
+       }},
+      {"from the main camp's background, to a side camp and home",
+       [this] {
+         AwayAndPaid(2 * kHour);
+         Travel("Cave");
+         Travel("Main");
+       }},
+      {"from the main camp's background, killed and started again",
+       [this] {
+         AwayAndPaid(2 * kHour);
+         Restart(60);
+       }},
+  };
+  for (const auto& [route, play] : routes) {
+    SCOPED_TRACE(route);
+    EnterWithRestlessCats(1);
+    const int before = PlayerData::PineCone();
+    play();
+    game.Wait(0.5);
+    Play("expect-count LoginBonus == 0");
+    EXPECT_EQ(PlayerData::PineCone(), before + 2 * 40 / 4);
+    game.Kill();
+  }
+}
+
+TEST_F(TimeAway, TheEnergyOfTimeInTheBackgroundIsStoredAndGivenOnce) {
+  EnterWithRestlessCats(1);
+  game.Pause(1800);
+  EXPECT_EQ(Cat().currentEnergy, 6);
+  game.Quit();
+  EnterCamp();
+  EXPECT_EQ(Cat().currentEnergy, 6);
+
+  game.Pause(1800);
+  Travel("Cave");
+  EXPECT_EQ(Cat().currentEnergy, 12);
+  Travel("Main");
+  EXPECT_EQ(Cat().currentEnergy, 12);
+}
+
+TEST_F(TimeAway, TheCatsThatStayedHomeRestForTheWholeTripAndTheTravellerOnlyWhileAway) {
+  struct Trip {
+    int inBackground;
+    int homeCat;
+    int traveller;
+  };
+  for (const auto& [inBackground, homeCat, traveller] : {Trip{0, 5, 0}, Trip{1800, 11, 6}}) {
+    SCOPED_TRACE(inBackground);
+    EnterWithRestlessCats(2);
+    PrefsStore::SetInt("bt_worker", 1);
+    Travel("Cave");
+    game.Wait(1500);
+    if (inBackground > 0) game.Pause(inBackground);
+    EXPECT_EQ(Cat().currentEnergy, traveller);
+    Travel("Main");
+    EXPECT_EQ(Cat(0).currentEnergy, homeCat);
+    EXPECT_EQ(Cat(1).currentEnergy, traveller);
+    game.Kill();
+  }
+}
+
+TEST_F(TimeAway, BoostsLoseTimeInTheBackgroundOnceAcrossATrip) {
+  EnterWithRestlessCats(1);
+  PlayerData::SetGuestBoostCoupon(20000);
+  game.Pause(2 * kHour);
+  game.Wait(0.5);
+  Play("back");
+  Travel("Cave");
+  EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 20000 - 2 * kHour, 3);
+  Travel("Main");
+  EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 20000 - 2 * kHour, 5);
+}
+
+}  // namespace
