@@ -144,4 +144,20 @@ TEST_F(HudTest, TheButtonsKeepInsideTheSafeAreaAndOutOfTheMiddle) {
   }
 }
 
+TEST_F(HudTest, ARingAtTheMapsEdgeStepsInUntilItsButtonsAreWhole) {
+  Play(R"(set wo_first 0
+          set bdc_tt 1
+          set bd_tt0 "1,0,30,0,0")");
+  EnterCamp();
+  Play("look 1.5 31.5\ntap-world 1.5 31.5\nwait 1");
+  int shown = 0;
+  for (const Ref<SceneObject>& button : Ui().objectInterface->buttons) {
+    if (!button->IsActiveInHierarchy()) continue;
+    ++shown;
+    const Rect onScreen = Camera::main->WorldToScreenTransform().Bounds(button->WorldRect());
+    EXPECT_EQ(onScreen.Intersection(Screen::SafeArea()), onScreen) << button->name;
+  }
+  EXPECT_GT(shown, 0);
+}
+
 }  // namespace
