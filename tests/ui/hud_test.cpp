@@ -14,6 +14,7 @@
 #include "platform/widgets/text.h"
 #include "support/game_test.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_object_interface.h"
 #include "world/world.h"
 
 namespace {
