@@ -10,7 +10,7 @@ class CoolTimer final : public SceneComponent {
   void SetTimer(DateTime endTime);
 
   Event<CoolTimer*> OnEndCoolTime;
-  // Every frame while it counts, with the time left.
+  // Every frame while it counts, with the whole seconds left.
   Event<TimeSpan> OnUpdateCoolTime;
 
  private:

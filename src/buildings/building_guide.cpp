@@ -14,6 +14,8 @@ namespace {
 // From the footprint's edge to the middle of the buttons, in cells.
 constexpr float kButtonsBelow = 2;
 constexpr float kButtonsAbove = 1.5f;
+// Between a button and the side of the screen, in cells.
+constexpr float kEdgeRoom = 0.2f;
 // One cell is too small for a finger.
 constexpr float kLeastDragArea = 2;
 
@@ -49,14 +51,31 @@ void BuildingGuide::OnFrame() {
   if (std::exchange(placedFor_, view) != view) KeepButtonsInReach();
 }
 
+// How far the buttons move across so that both lie inside the safe part of the screen, as beside a building at the
+// map's left or right edge.
+float BuildingGuide::SideStep() const {
+  const Camera& camera = *Camera::main;
+  const float left = camera.ScreenToWorld(Screen::SafeArea().min).x + kEdgeRoom;
+  const float right = camera.ScreenToWorld(Screen::SafeArea().max).x - kEdgeRoom;
+  float from = 0;
+  float to = 0;
+  for (const Ref<SceneObject>& button : buttons) {
+    from = std::min(from, (button->localPosition.x - button->size.x / 2) * Canvas::kWorldScale);
+    to = std::max(to, (button->localPosition.x + button->size.x / 2) * Canvas::kWorldScale);
+  }
+  const float x = Object().Position().x;
+  return std::max(0.0f, left - (x + from)) + std::min(0.0f, right - (x + to));
+}
+
 // The buttons go below the footprint. Where the display or the screen's edge would hide them there, as near a building
 // that is dragged low, they go above it, as low as a finger can still press both; so a player is never left without
-// its OK and cancel.
+// its OK and cancel. Near a side of the screen they step in from it.
 void BuildingGuide::KeepButtonsInReach() {
   const Camera& camera = *Camera::main;
   const float below = -footprintHeight_ * 0.5f - kButtonsBelow;
   const float above = footprintHeight_ * 0.5f + kButtonsAbove;
-  const Vec3 root = Object().Position();
+  worldCanvas->localPosition.x = SideStep();
+  const Vec3 root = Object().Position() + Vec3(worldCanvas->localPosition.x, 0, 0);
   std::vector<float> heights{below};
   for (float y = above; root.y + y < camera.View().max.y; ++y) heights.push_back(y);
 

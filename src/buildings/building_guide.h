@@ -45,6 +45,7 @@ class BuildingGuide final : public SceneComponent {
 
  private:
   void KeepButtonsInReach();
+  float SideStep() const;
 
   BuildStartEvent buildEvent;
   float footprintHeight_ = 1;

@@ -45,6 +45,8 @@ struct HudGroups {
   Ref<CanvasGroup> objectMenu;
   Ref<CanvasGroup> chief;
   Ref<CanvasGroup> build;
+  // Of the panels, which a celebration hides.
+  Ref<CanvasGroup> panels;
 };
 
 class UIManager final : public SceneComponent {

@@ -1,6 +1,8 @@
 #include "ui/ui_object_interface.h"
 
+#include "platform/render/camera.h"
 #include "platform/render/draw_modifiers.h"
+#include "platform/system/screen.h"
 #include "platform/tween/tween.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
@@ -10,14 +12,25 @@ namespace {
 constexpr float kFullTurn = 360;
 }  // namespace
 
+// Round an object at the map's edge the ring would reach past the screen's, so it steps in until its buttons are whole.
 void UI_ObjectInterface::Arrange() {
-  if (target) frame->SetPosition(Vec2(target->Position()));
+  if (!target) return;
+  const Camera& camera = *Camera::main;
+  const float reach = (radius_ + buttons[0]->size.x / 2) * frame->Parent()->WorldTransform().xAxis.x;
+  const Vec2 low = camera.ScreenToWorld(Screen::SafeArea().min);
+  const Vec2 high = camera.ScreenToWorld(Screen::SafeArea().max);
+  const Rect room{Vec2(std::min(low.x, high.x), std::min(low.y, high.y)) + reach,
+                  Vec2(std::max(low.x, high.x), std::max(low.y, high.y)) - reach};
+  const Vec2 at(target->Position());
+  frame->SetPosition(Vec2(Clamp(at.x, room.min.x, std::max(room.min.x, room.max.x)),
+                          Clamp(at.y, room.min.y, std::max(room.min.y, room.max.y))));
 }
 
 void UI_ObjectInterface::SetButtonCount(int count, SceneObject* followed) {
   constexpr int kMostOnSmallRing = 5;
   constexpr float kStraightDown = 1.5f * kPi;
   const float radius = count <= kMostOnSmallRing ? 90 : 120;
+  radius_ = radius;
   target = followed;
   for (int i = 0; i < buttonCountMax; ++i) {
     buttons[i]->SetActive(i < count);

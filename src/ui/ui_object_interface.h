@@ -39,4 +39,5 @@ class UI_ObjectInterface final : public LayoutComponent {
   std::array<ObjectInterfaceEvent, buttonCountMax> functions;
   Ref<SceneObject> target;
   bool shown_ = false;
+  float radius_ = 0;
 };

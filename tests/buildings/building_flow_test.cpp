@@ -1,4 +1,5 @@
 #include "buildings/accommodation_building.h"
+#include "buildings/building_guide.h"
 #include "buildings/buildings_test.h"
 #include "buildings/service_building.h"
 #include "characters/guest_manager.h"
@@ -7,6 +8,9 @@
 #include "core/player_data.h"
 #include "core/reinstall_manager.h"
 #include "core/text_manager.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "platform/system/screen.h"
 #include "platform/widgets/text.h"
 #include "ui/ui_manager.h"
 #include "world/world.h"
@@ -39,6 +43,28 @@ TEST_F(BuildingFlowTest, ABuildIsPaidSavedAndClaimedAtConfirmationAndStandsAfter
   EXPECT_EQ(Registry().GetEmptyAccommodation(), nullptr);
   Restart();
   EXPECT_NE(Registry().GetEmptyAccommodation(), nullptr);
+}
+
+TEST_F(BuildingFlowTest, TheGuidesButtonsStayWholeOnTheScreenAtEitherEdgeOfTheMap) {
+  EnterCamp();
+  PlaceBoughtTent();
+  // Each drag stays in the view.
+  const auto drag = [this](std::initializer_list<float> steps) {
+    for (auto from = steps.begin(), to = from + 1; to != steps.end(); ++from, ++to) {
+      Play(fmt::format("look {} 38.5\ndrag-world {} 38.5 {} 38.5", (*from + *to) / 2, *from, *to));
+    }
+  };
+  drag({23.5f, 12.5f, 1.5f});
+  const auto wholeOnTheScreen = [](const char* where) {
+    for (const Ref<SceneObject>& button : Scene::FindAll<BuildingGuide>().at(0)->buttons) {
+      const Rect onScreen = Camera::main->WorldToScreenTransform().Bounds(button->WorldRect());
+      EXPECT_EQ(onScreen.Intersection(Screen::SafeArea()), onScreen) << button->name << " at the " << where;
+    }
+  };
+  wholeOnTheScreen("left");
+  drag({1.5f, 12.5f, 26.5f, 40.5f, 54.5f, 62.5f});
+  wholeOnTheScreen("right");
+  Play("press OnClickButton/false");
 }
 
 TEST_F(BuildingFlowTest, ABlockedSpotKeepsTheGuideAndARefusedJobLeavesNothing) {

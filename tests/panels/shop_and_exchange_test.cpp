@@ -3,6 +3,7 @@
 #include "ads/ad_count_controller.h"
 #include "core/player_data.h"
 #include "panels/shop_goods.h"
+#include "platform/system/date_time.h"
 #include "support/game_test.h"
 #include "ui/ui_manager.h"
 
@@ -101,10 +102,13 @@ TEST_F(ExchangeTest, AClaimedRowRestsByTheWallClock) {
   Play("set AdWatchedCount_Pine100 99");
   EnterCamp();
   Open();
+  // Claimed as a second begins, the minute's rest has 59 whole seconds left.
+  WallClock::Script(DateTime::Now());
   Play(R"(expect-text "3 / 3"
           press OnClickGetFreeButton
           expect iv_gc == 200
-          expect CoolTime_Pine100 > "2030-01-01T12:01:00")");
+          expect CoolTime_Pine100 > "2030-01-01T12:01:00"
+          expect-text "00:59")");
 
   Restart(30);
   Open();

@@ -1,6 +1,8 @@
 // Opening and closing panels, and the small dialogs.
+#include "characters/worker_manager.h"
 #include "core/player_data.h"
 #include "core/text_manager.h"
+#include "platform/render/draw_modifiers.h"
 #include "platform/system/assets.h"
 #include "platform/widgets/text.h"
 #include "support/game_test.h"
@@ -98,6 +100,32 @@ TEST_F(DialogsTest, ALevelUpCannotBeTappedAwayForTwoSeconds) {
   EXPECT_FLOAT_EQ(frame.localScale.x, 1);
   Play("tap 0 0\nwait 0.4\npress OnClickCollect");
   EXPECT_EQ(frame.localScale.x, 0);
+}
+
+// How much of it is drawn, after the fading of the groups that hold it.
+float Opacity(const SceneObject& object) {
+  float alpha = 1;
+  for (const SceneObject* holder = &object; holder; holder = holder->Parent()) {
+    if (const CanvasGroup* group = holder->Get<CanvasGroup>()) alpha *= group->alpha;
+  }
+  return alpha;
+}
+
+TEST_F(DialogsTest, ACelebrationStandsAloneOverThePanelsUntilItCloses) {
+  Play(R"(set wk_0 "0_0,1,29,10,10,10,10,10,20")");
+  EnterCamp();
+  UIManager::instance->ShowQuest();
+  Play("wait 0.5");
+  const SceneObject& panel = *UIManager::instance->currentPanelObject;
+  UIManager::instance->ShowCampLevelUp(2);
+  UIManager::instance->ShowWorkerLevelUp(WorkerManager::instance->GetWorkerInfo(0));
+  Play("wait 2.1\nexpect-panel Quest");
+  EXPECT_EQ(Opacity(panel), 0);
+  Play("tap 0 0\nwait 0.5");
+  EXPECT_EQ(Opacity(panel), 0) << "while the second still shows";
+  Play("tap 0 0\nwait 0.5");
+  EXPECT_EQ(Opacity(panel), 1);
+  Play("press DestroySelf");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/widgets/text.h"
 #include "support/game_test.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_object_interface.h"
 #include "world/world.h"
 
 namespace {
@@ -142,6 +143,22 @@ TEST_F(HudTest, TheButtonsKeepInsideTheSafeAreaAndOutOfTheMiddle) {
       EXPECT_EQ(onScreen.Intersection(Screen::SafeArea()), onScreen) << control.name << " at height " << size.y;
     }
   }
+}
+
+TEST_F(HudTest, ARingAtTheMapsEdgeStepsInUntilItsButtonsAreWhole) {
+  Play(R"(set wo_first 0
+          set bdc_tt 1
+          set bd_tt0 "1,0,30,0,0")");
+  EnterCamp();
+  Play("look 1.5 31.5\ntap-world 1.5 31.5\nwait 1");
+  int shown = 0;
+  for (const Ref<SceneObject>& button : Ui().objectInterface->buttons) {
+    if (!button->IsActiveInHierarchy()) continue;
+    ++shown;
+    const Rect onScreen = Camera::main->WorldToScreenTransform().Bounds(button->WorldRect());
+    EXPECT_EQ(onScreen.Intersection(Screen::SafeArea()), onScreen) << button->name;
+  }
+  EXPECT_GT(shown, 0);
 }
 
 }  // namespace

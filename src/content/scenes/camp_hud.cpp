@@ -42,6 +42,7 @@ void AddHud(const CampScene& scene) {
   hud::AddObjectMenu(scene.canvas, ui);
   emitter.cameraSpace = &scene.canvas.AddChild("FlyingCones");
   ui.cameraSpace = &scene.canvas.AddChild("Panels").Stretch();
+  ui.groups.panels = &ui.cameraSpace->Add<CanvasGroup>();
   Instantiate("UI/UpdateList", &scene.canvas);
 
   ui.cameraSpaceOverlay = &scene.overlay.AddChild("Dialogs").Stretch();

@@ -12,6 +12,8 @@ class Text final : public Renderer {
   Rect Bounds(const Rect& rect) const override;
   // The lines as they are drawn now: their size, and whether they fit.
   const TextLayout& Layout() const;
+  // Where the lines lie in that rectangle of the object.
+  Rect Block(const Rect& rect) const;
 
   std::string text;
   float fontSize;
@@ -24,8 +26,6 @@ class Text final : public Renderer {
   Color outlineColor = Colors::kClear;
 
  private:
-  Rect Block(const Rect& rect) const;
-
   mutable TextRequest request_;
   mutable TextLayout layout_;
 };

@@ -1,9 +1,42 @@
 // The inventory, the item picker and their cells.
 #include "content/templates/hud/hud_parts.h"
 #include "panels/ui_item_select.h"
+#include "platform/widgets/layout.h"
 
 namespace hud {
 namespace {
+
+// A square cell's caption lies along its top. While it has one, the picture shrinks into the room below its lines.
+class RoomForCaption final : public LayoutComponent {
+ public:
+  RoomForCaption(UI_ItemSlot& slot, float iconSize) : slot_(&slot), iconSize_(iconSize) {}
+
+  void Arrange() override {
+    constexpr float kGap = 2;
+    constexpr float kMargin = 6;
+    SceneObject& icon = slot_->icon->Object();
+    const Text& caption = *slot_->txt_Explain;
+    const Vec2 cell = Object().size;
+    if (caption.text.empty()) {
+      icon.size = Vec2(iconSize_);
+      icon.localPosition.y = kIconY;
+      return;
+    }
+    const SceneObject& energy = slot_->energyIcon->Object();
+    const float linesEnd = caption.Object().localPosition.y + caption.Block(caption.Object().LocalRect()).min.y;
+    const float energyEnd = energy.IsActive() ? energy.localPosition.y - energy.size.y / 2 : linesEnd;
+    const float top = std::min(linesEnd, energyEnd) - kGap;
+    const float bottom = kMargin - cell.y / 2;
+    icon.size = Vec2(std::min({iconSize_, top - bottom, cell.x - 2 * kMargin}));
+    icon.localPosition.y = (top + bottom) / 2;
+  }
+
+  static constexpr float kIconY = 2;
+
+ private:
+  Ref<UI_ItemSlot> slot_;
+  float iconSize_;
+};
 
 // The icon fills a square at the cell's top; a taller cell has its caption below that, a square one over it.
 void BuildSlot(SceneObject& root, Vec2 size, float iconSize, float captionHeight) {
@@ -15,7 +48,7 @@ void BuildSlot(SceneObject& root, Vec2 size, float iconSize, float captionHeight
   root.Add<Button>(Bind(&slot, &UI_ItemSlot::OnClickSlot));
 
   const bool tall = size.y > size.x;
-  const float iconY = tall ? (size.y - iconSize) / 2 - 10 : 2;
+  const float iconY = tall ? (size.y - iconSize) / 2 - 10 : RoomForCaption::kIconY;
   const float captionY = (tall ? -1 : 1) * ((size.y - captionHeight) / 2 - 6);
   slot.icon = &kit::Icon(root, "", {0, iconY}, iconSize);
   slot.count = &kit::Label(root, "", {0, iconY - iconSize / 2 + 8}, {size.x - 20, 30}, 24, Align::Right);
@@ -24,6 +57,7 @@ void BuildSlot(SceneObject& root, Vec2 size, float iconSize, float captionHeight
   slot.txt_Explain->verticalAlign = VerticalAlign::Top;
   slot.energyIcon = &kit::Icon(root, "Icon/Energy", {15 - size.x / 2, captionY + captionHeight / 2 - 12}, 22);
   slot.energyIcon->Object().SetActive(false);
+  if (!tall) root.Add<RoomForCaption>(slot, iconSize);
 }
 
 void BuildInventory(SceneObject& root) {

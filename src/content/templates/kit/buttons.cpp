@@ -9,18 +9,21 @@ constexpr float kTabGap = 8;
 
 float FontSizeFor(Vec2 size) { return Clamp(size.y * 0.4f, 22.0f, 40.0f); }
 
-// An icon at the left if there is one, and the text in what remains.
+// An icon at the left if there is one, and the text in what remains, a little apart from it so that a long word that
+// fills its room does not touch the picture.
 void Caption(ButtonParts& parts, std::string text, std::string_view icon) {
   constexpr float kMargin = 14;
+  constexpr float kIconGap = 8;
   const Vec2 size = parts.root.size;
   const Vec2 centre = FaceCentre(size);
   const float iconSize = icon.empty() ? 0 : std::min(size.y * 0.66f, 76.0f);
+  const float iconRoom = icon.empty() ? 0 : iconSize + kIconGap;
   if (!icon.empty()) {
     const float x = text.empty() ? 0 : (iconSize - size.x) / 2 + kMargin;
     parts.icon = &Icon(parts.root, icon, centre + Vec2(x, 0), iconSize);
   }
-  parts.label = &Label(parts.root, std::move(text), centre + Vec2(iconSize / 2, 0),
-                       {size.x - iconSize - 2 * kMargin, size.y - 20}, FontSizeFor(size));
+  parts.label = &Label(parts.root, std::move(text), centre + Vec2(iconRoom / 2, 0),
+                       {size.x - iconRoom - 2 * kMargin, size.y - 20}, FontSizeFor(size));
 }
 
 ButtonParts ButtonOf(SceneObject& parent, Handler handler, std::string_view sprite, Vec2 at, Vec2 size) {

@@ -2,6 +2,7 @@
 #include "content/templates/kit/kit.h"
 #include "panels/ui_quest_element.h"
 #include "panels/ui_quest_panel.h"
+#include "platform/widgets/layout.h"
 #include "world/world.h"
 
 namespace {
@@ -12,6 +13,16 @@ constexpr Vec2 kRowSize{600, 104};
 enum class Words { Title, Quests, Achievements, BuildObjectives, Claim, Hint };
 
 constexpr std::string_view kText = "quest/panel";
+
+// The chief's hint fills the room that a short list leaves below its rows, and gives way to the rows that reach it.
+// It is made before the list, so that it is arranged after the list has taken the height of its rows.
+class GiveWayToRows final : public LayoutComponent {
+ public:
+  void Arrange() override { note->SetActive(rows->WorldRect().min.y >= Object().WorldRect().max.y); }
+
+  Ref<SceneObject> rows;
+  Ref<SceneObject> note;
+};
 
 void BuildPanel(SceneObject& root) {
   auto& panel = root.Add<UI_QuestPanel>();
@@ -30,13 +41,15 @@ void BuildPanel(SceneObject& root) {
   for (const Ref<Image>& header : kit::Tabs(body, tabs, {0, 254}, kRowSize.x)) panel.tabs.headers[index++] = header;
   panel.tabs.silent = true;
 
-  // Below the four rows that the quests take at most.
-  panel.questHint = &body.AddChild("Hint", {0, -340});
-  kit::Icon(*panel.questHint, "Character/0/portrait", {-232, 0}, 116);
-  Image& note = kit::Picture(*panel.questHint, "UI/Bubble", {64, 0}, {456, 96});
+  // At the foot of the list, where a short one leaves room.
+  panel.questHint = &body.AddChild("Hint", {0, -340}, {kRowSize.x, 116});
+  auto& giveWay = panel.questHint->Add<GiveWayToRows>();
+  giveWay.note = &panel.questHint->AddChild("Note").Stretch();
+  kit::Icon(*giveWay.note, "Character/0/portrait", {-232, 0}, 116);
+  Image& note = kit::Picture(*giveWay.note, "UI/Bubble", {64, 0}, {456, 96});
   kit::InkLabel(note.Object(), kit::Words(kText, Words::Hint), {0, 2}, {408, 72}, 24);
 
-  panel.content = kit::List(body, {0, -97.5f}, {kRowSize.x, 617}).content;
+  panel.content = giveWay.rows = kit::List(body, {0, -97.5f}, {kRowSize.x, 617}).content;
 }
 
 template <class Row>
