@@ -67,6 +67,7 @@ class B_Farm final : public BuildingObject {
   std::string Key(std::string_view word) const;
   int CyclesNeeded() const { return level < buildingLevelMax ? 3 : 2; }
   void RestoreCrop();
+  void SaveCycle(int cycle) const;
   void AskFor(FarmingActionType action);
   void Order(FarmingActionType action);
   Routine GrowingRoutine();
@@ -75,6 +76,8 @@ class B_Farm final : public BuildingObject {
   CropType currentCropType = CropType::SweetPotato;
   int randomFlowerIndex = 0;
   Ref<UI_EventBubble> refBubble;
+  // The growth cycle in progress, from 0.
+  int cycle_ = 0;
   bool needWater = false;
   bool bubblesShown_ = true;
   RoutineHandle growing_;

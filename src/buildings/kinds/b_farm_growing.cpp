@@ -69,15 +69,14 @@ Routine B_Farm::GrowingRoutine() {
   const int tick = 10 - level / 2;
   const auto cycleSeconds = static_cast<float>(eachGrowProgress * tick);
   const int lastCycle = CyclesNeeded() - 1;
-  for (int cycle = ReadIntInRange(Key(kCycleKey), 0, 0, lastCycle);; ++cycle) {
-    PrefsStore::SetInt(Key(kCycleKey), cycle);
-    PrefsStore::Flush();
+  for (cycle_ = ReadIntInRange(Key(kCycleKey), 0, 0, lastCycle);; ++cycle_) {
+    SaveCycle(cycle_);
     TextEmitter::instance->EmitGauge(Object().Position() + Vec3(0, 3, 0), cycleSeconds);
     // The soil dries as the crop drinks.
     wetSoil->color = Colors::kWhite;
     Tween::Tint(*wetSoil, Colors::kWhite.WithAlpha(0), cycleSeconds).With(Ease::InQuad);
     co_await Seconds(cycleSeconds);
-    if (cycle == lastCycle) break;
+    if (cycle_ == lastCycle) break;
 
     needWater = true;
     AskFor(FarmingActionType::Water);
@@ -110,7 +109,15 @@ void B_Farm::TryHarvesting() { Order(FarmingActionType::Harvest); }
 
 // The tapped bubble is gone either way, so a refusal needs a new one.
 void B_Farm::Order(FarmingActionType action) {
-  if (!WorkerManager::instance->TryFarmingAction(this, action)) AskFor(action);
+  if (!WorkerManager::instance->TryFarmingAction(this, action)) return AskFor(action);
+  // The worker has taken the water, so the save counts the field as watered from now on: a farm reloaded before the
+  // worker is done grows its next cycle instead of asking for that water again.
+  if (action == FarmingActionType::Water) SaveCycle(cycle_ + 1);
+}
+
+void B_Farm::SaveCycle(int cycle) const {
+  PrefsStore::SetInt(Key(kCycleKey), cycle);
+  PrefsStore::Flush();
 }
 
 void B_Farm::OnHarvestingCrop(int index) {
