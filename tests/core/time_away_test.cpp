@@ -108,15 +108,21 @@ TEST_F(TimeAway, TheCatsThatStayedHomeRestForTheWholeTripAndTheTravellerOnlyWhil
 }
 
 TEST_F(TimeAway, BoostsLoseTimeInTheBackgroundOnceAcrossATrip) {
-  EnterWithRestlessCats(1);
-  PlayerData::SetGuestBoostCoupon(20000);
-  game.Pause(2 * kHour);
-  game.Wait(0.5);
-  Play("back");
-  Travel("Cave");
-  EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 20000 - 2 * kHour, 3);
-  Travel("Main");
-  EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 20000 - 2 * kHour, 5);
+  // Played before the trip; 370 seconds pass the next morning, which writes the clock.
+  for (const int played : {0, 370}) {
+    SCOPED_TRACE(played);
+    EnterWithRestlessCats(1);
+    PlayerData::SetGuestBoostCoupon(20000);
+    game.Pause(2 * kHour);
+    game.Wait(0.5);
+    Play("back");
+    game.Wait(played);
+    Travel("Cave");
+    EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 20000 - 2 * kHour - played, 3);
+    Travel("Main");
+    EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 20000 - 2 * kHour - played, 5);
+    game.Kill();
+  }
 }
 
 }  // namespace
