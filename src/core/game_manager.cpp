@@ -88,7 +88,10 @@ void GameManager::OnAppPause(bool pause) {
   }
 }
 
-void GameManager::OnAppQuit() { SaveTime(); }
+void GameManager::OnAppQuit() {
+  // Quitting from the background leaves the clock of going there, so that the time since counts as away.
+  if (!m_isPaused) SaveTime();
+}
 
 void GameManager::ChangeMap(std::string_view name) {
   globalPreventDouble = false;

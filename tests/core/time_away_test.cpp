@@ -125,4 +125,16 @@ TEST_F(TimeAway, BoostsLoseTimeInTheBackgroundOnceAcrossATrip) {
   }
 }
 
+TEST_F(TimeAway, QuittingFromTheBackgroundCountsTheTimeThereAsAway) {
+  EnterWithRestlessCats(1);
+  PlayerData::SetGuestBoostCoupon(20000);
+  game.GetEngine().SetInBackground(true);
+  WallClock::Script(DateTime::Now().AddSeconds(2 * kHour));
+  game.Quit();
+  EnterCamp();
+  EXPECT_EQ(Cat().currentEnergy, 2 * kHour / 300);
+  EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 20000 - 2 * kHour, 3);
+  Play("expect-count LoginBonus == 1");
+}
+
 }  // namespace
