@@ -1,5 +1,6 @@
 // Each second the player is away is handed out once: to the offline earnings, to the boosts and to each cat, whether
 // the game comes back from the background, travels between camps, is quit or is killed.
+#include <climits>
 #include <functional>
 
 #include "characters/worker_fixture.h"
@@ -135,6 +136,18 @@ TEST_F(TimeAway, QuittingFromTheBackgroundCountsTheTimeThereAsAway) {
   EXPECT_EQ(Cat().currentEnergy, 2 * kHour / 300);
   EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 20000 - 2 * kHour, 3);
   Play("expect-count LoginBonus == 1");
+}
+
+TEST_F(TimeAway, AClockAheadWithImpossibleCountsOfTimeAlreadyGivenGivesNone) {
+  game.Set("global_played", INT_MAX);
+  game.Set("away_boosts", INT_MAX);
+  game.Set("coupon_guestboost", 1000);
+  game.Set("global_y", 2030);
+  game.Set("global_m", 1);
+  game.Set("global_d", 1);
+  game.Set("global_h", 14);
+  EnterWithRestlessCats(1);
+  EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 1000, 2);
 }
 
 }  // namespace
