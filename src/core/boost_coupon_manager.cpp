@@ -14,6 +14,10 @@ constexpr Counter kBoosts[] = {Counter::GatherBoost, Counter::PineConeBoost, Cou
 
 void BoostCouponManager::Init() {
   StartRoutine(FlowBoostTime());
+  TakeOffTimeAway();
+}
+
+void BoostCouponManager::TakeOffTimeAway() {
   const int away = GameManager::instance->TakeSecondsAway(AwayUse::Boosts);
   for (const Counter boost : kBoosts) PlayerData::AddCount(boost, -away);
 }

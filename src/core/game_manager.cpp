@@ -6,6 +6,7 @@
 #include "buildings/building_manager.h"
 #include "characters/guest_manager.h"
 #include "characters/worker_manager.h"
+#include "core/boost_coupon_manager.h"
 #include "core/debug_manager.h"
 #include "core/player_data.h"
 #include "core/pref_keys.h"
@@ -82,11 +83,15 @@ void GameManager::OnAppPause(bool pause) {
     m_isPaused = false;
     LoadTime();
     WorkerManager::instance->ApplicationPause(TakeSecondsAway(AwayUse::Energy));
+    BoostCouponManager::TakeOffTimeAway();
     if (isActiveLoginBonus) CheckLoginBonus();
   }
 }
 
-void GameManager::OnAppQuit() { SaveTime(); }
+void GameManager::OnAppQuit() {
+  // Quitting from the background leaves the clock of going there, so that the time since counts as away.
+  if (!m_isPaused) SaveTime();
+}
 
 void GameManager::ChangeMap(std::string_view name) {
   globalPreventDouble = false;

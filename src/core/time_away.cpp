@@ -33,7 +33,9 @@ void OnClockSaved() {
 
 void CountPlayedSecond() { SetPlayedSeconds(SaturatingAdd(PlayedSeconds(), 1)); }
 
-int NotYetGiven(AwayUse use, int span) { return std::max(0, span - PlayedSeconds() - ReadCount(GivenKey(use))); }
+int NotYetGiven(AwayUse use, int span) {
+  return std::max(0, SaturatingSub(SaturatingSub(span, PlayedSeconds()), ReadCount(GivenKey(use))));
+}
 
 void Give(AwayUse use, int seconds) {
   if (seconds > 0) PrefsStore::SetInt(GivenKey(use), SaturatingAdd(ReadCount(GivenKey(use)), seconds));

@@ -1,5 +1,6 @@
 // Each second the player is away is handed out once: to the offline earnings, to the boosts and to each cat, whether
 // the game comes back from the background, travels between camps, is quit or is killed.
+#include <climits>
 #include <functional>
 
 #include "characters/worker_fixture.h"
@@ -108,15 +109,45 @@ TEST_F(TimeAway, TheCatsThatStayedHomeRestForTheWholeTripAndTheTravellerOnlyWhil
 }
 
 TEST_F(TimeAway, BoostsLoseTimeInTheBackgroundOnceAcrossATrip) {
+  // Played before the trip; 370 seconds pass the next morning, which writes the clock.
+  for (const int played : {0, 370}) {
+    SCOPED_TRACE(played);
+    EnterWithRestlessCats(1);
+    PlayerData::SetGuestBoostCoupon(20000);
+    game.Pause(2 * kHour);
+    game.Wait(0.5);
+    Play("back");
+    game.Wait(played);
+    Travel("Cave");
+    EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 20000 - 2 * kHour - played, 3);
+    Travel("Main");
+    EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 20000 - 2 * kHour - played, 5);
+    game.Kill();
+  }
+}
+
+TEST_F(TimeAway, QuittingFromTheBackgroundCountsTheTimeThereAsAway) {
   EnterWithRestlessCats(1);
   PlayerData::SetGuestBoostCoupon(20000);
-  game.Pause(2 * kHour);
-  game.Wait(0.5);
-  Play("back");
-  Travel("Cave");
+  game.GetEngine().SetInBackground(true);
+  WallClock::Script(DateTime::Now().AddSeconds(2 * kHour));
+  game.Quit();
+  EnterCamp();
+  EXPECT_EQ(Cat().currentEnergy, 2 * kHour / 300);
   EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 20000 - 2 * kHour, 3);
-  Travel("Main");
-  EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 20000 - 2 * kHour, 5);
+  Play("expect-count LoginBonus == 1");
+}
+
+TEST_F(TimeAway, AClockAheadWithImpossibleCountsOfTimeAlreadyGivenGivesNone) {
+  game.Set("global_played", INT_MAX);
+  game.Set("away_boosts", INT_MAX);
+  game.Set("coupon_guestboost", 1000);
+  game.Set("global_y", 2030);
+  game.Set("global_m", 1);
+  game.Set("global_d", 1);
+  game.Set("global_h", 14);
+  EnterWithRestlessCats(1);
+  EXPECT_NEAR(PlayerData::GuestBoostCoupon(), 1000, 2);
 }
 
 }  // namespace
