@@ -14,8 +14,13 @@ constexpr std::size_t kLeastFrontSprites = 6;
 }  // namespace
 
 void UICharacterSkinUpdater::UpdateSkin() {
-  const int lookId = PrefsStore::GetInt(PrefKeys::kWorkerLook(0));
-  const ObjectTemplate* lookTemplate = ObjectTemplate::Find(fmt::format("Character/{}", lookId));
+  const auto templateOf = [](int look) { return ObjectTemplate::Find(fmt::format("Character/{}", look)); };
+  const ObjectTemplate* lookTemplate = templateOf(PrefsStore::GetInt(PrefKeys::kWorkerLook(0)));
+  // A damaged save is brought into range, as everywhere; only a look that the game lacks is an error.
+  if (!lookTemplate) {
+    Log::Warning("The save's \"{}\" names no look; the portrait shows the first", PrefKeys::kWorkerLook(0));
+    lookTemplate = templateOf(0);
+  }
   // A template can only be read by making one.
   SceneObject* sample = lookTemplate ? &lookTemplate->Instantiate() : nullptr;
   const CharacterRenderer* look = sample ? sample->Get<CharacterRenderer>() : nullptr;

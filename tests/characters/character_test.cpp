@@ -96,15 +96,12 @@ TEST_F(CharacterTest, AMealOnTheMoveEndsInTheRunAndLeavesANewToolInThePaw) {
   EXPECT_EQ(hand.sprite, Sprites::Load("Item/11"));
 }
 
-TEST_F(CharacterTest, AChiefLookThatCannotBeShownHidesThePortraitAndIsAnError) {
+TEST_F(CharacterTest, ADamagedChiefLookIsBroughtIntoRangeForThePortrait) {
   EnterCamp();
   const SceneObject& portrait = *UIManager::instance->CeoSkinUpdater->Anchor;
-  ASSERT_TRUE(portrait.IsActive());
   PrefsStore::SetInt(PrefKeys::kWorkerLook(0), 99);
   UIManager::instance->UpdateTopUISkin();
-  EXPECT_FALSE(portrait.IsActive());
-  const std::vector<std::string> errors = std::exchange(game.errors, {});
-  ASSERT_EQ(errors.size(), 1);
-  EXPECT_NE(errors[0].find("Top UI"), std::string::npos);
+  EXPECT_TRUE(portrait.IsActive());
+  EXPECT_TRUE(Warned("names no look"));
 }
 }  // namespace
