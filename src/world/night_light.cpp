@@ -6,7 +6,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/system/random.h"
 #include "platform/system/time.h"
-#include "world/night_veil.h"
+#include "world/night_mask_controller.h"
 
 namespace {
 // A wide soft pool, and a small bright core on the lamp itself.
@@ -17,11 +17,11 @@ constexpr float kCoreRadius = 0.55f;
 
 NightLight::NightLight(LightStyle look)
     : style(look), glow_(Sprites::Load("Effect/Glow")), phase_(Random::Cosmetic().Range(0.0f, 2 * kPi)) {
-  sorting = NightVeil::kLights;
+  sorting = NightMaskController::kLights;
 }
 
 void NightLight::Draw(Painter& painter, const Rect&) {
-  const float darkness = NightVeil::Darkness() * style.color.a * color.a;
+  const float darkness = NightMaskController::Darkness() * style.color.a * color.a;
   if (!glow_ || darkness <= 0) return;
   const double time = Time::Now() + phase_;
   const float waver = 1 - style.flicker * 0.04f * static_cast<float>(2 + std::sin(time * 7) + std::sin(time * 11.3));

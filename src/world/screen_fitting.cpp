@@ -47,16 +47,6 @@ void FlexibleCanvasRescaler::Apply() {
   canvas.Fit();
 }
 
-void NightMaskController::OnBegin() {
-  Apply();
-  Screen::OnResize().Subscribe(this, Bind(this, &NightMaskController::Apply));
-}
-
-void NightMaskController::Apply() {
-  const float scale = StandardScale * std::max(HeightOverWidth(Screen::Size()), StandardRatio);
-  Object().localScale = {scale, 0.5f * scale};
-}
-
 void SafeAreaReverse::Refresh() {
   const Rect area = Screen::SafeArea();
   if (area == LastSafeArea && Screen::Size() == LastScreenSize && Screen::Orientation() == LastOrientation) return;

@@ -30,18 +30,6 @@ class FlexibleCanvasRescaler final : public SceneComponent {
   void Apply();
 };
 
-// On the night's mask, which grows with the screen's height.
-class NightMaskController final : public SceneComponent {
- public:
-  void OnBegin() override;
-
-  float StandardScale = 36;
-  float StandardRatio = 1.7777778f;
-
- private:
-  void Apply();
-};
-
 // On a panel that covers the strip above or below the screen's safe area.
 class SafeAreaReverse final : public SceneComponent {
  public:

@@ -41,7 +41,8 @@ void PlaceOn(WorldObject& object, Vec2Int zero) { object.Place(ToVec3(Vec2(zero)
 void LayOutNature(const CampFacts& camp) {
   const MapText layout = MapText::Load(camp.NatureText());
   WorldRule::ForEachCell([&](Vec2Int cell) {
-    WorldObject* object = layout.Digit(cell) > 0 ? MakeNature(layout.Digit(cell) + camp.codeOffset) : nullptr;
+    const int code = layout.ObjectCode(cell);
+    WorldObject* object = code > 0 ? MakeNature(code + camp.codeOffset) : nullptr;
     if (!object) return;
     PlaceOn(*object, cell);
     World::instance->OnRegenNature(object);

@@ -85,6 +85,24 @@ TEST_F(BuildingFlowTest, ABlockedSpotKeepsTheGuideAndARefusedJobLeavesNothing) {
   EXPECT_TRUE(Registry().HasRemain(PlacableObjectID::TentSN));
 }
 
+// As a player does when something stands in the way: the play scripts' free-guide.
+TEST_F(BuildingFlowTest, ARedGuideIsDraggedToTheNearestFreeGroundAndAGreenOneStays) {
+  EnterCamp();
+  PlaceBoughtTent();
+  const Vec2 blocked(24.5f, 42.5f);
+  Play("drag-world 23.5 38.5 24.5 42.5");
+  const BuildingObject& tent = *UIManager::instance->currentBuildTarget;
+  ASSERT_FALSE(tent.IsPlacable());
+  Play("free-guide");
+  const Vec2Int freed = tent.ZeroNodeIndex();
+  EXPECT_TRUE(tent.IsPlacable());
+  EXPECT_LT(glm::distance(Vec2(tent.Object().Position()), blocked), 2);
+  Play(R"(free-guide
+          press OnClickButton/true
+          expect bdc_tt == 1)");
+  EXPECT_EQ(tent.ZeroNodeIndex(), freed);
+}
+
 TEST_F(BuildingFlowTest, ABuildingUnderAMoveTakesNoGuestsAndSurvivesAKillOrATripAtItsOldCells) {
   Store("tt", {"2,22,37,0,1"});
   EnterCamp();

@@ -1,9 +1,13 @@
 #include "characters/character_renderer.h"
+#include "characters/ui_character_skin_updater.h"
 #include "characters/worker_fixture.h"
+#include "core/pref_keys.h"
 #include "core/time_manager.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object_template.h"
+#include "platform/storage/prefs_store.h"
 #include "platform/tween/animator.h"
+#include "ui/ui_manager.h"
 #include "world/world.h"
 
 namespace {
@@ -90,5 +94,14 @@ TEST_F(CharacterTest, AMealOnTheMoveEndsInTheRunAndLeavesANewToolInThePaw) {
   look.SetToolSprite(Sprites::Load("Item/11"));
   game.Wait(1.2);
   EXPECT_EQ(hand.sprite, Sprites::Load("Item/11"));
+}
+
+TEST_F(CharacterTest, ADamagedChiefLookIsBroughtIntoRangeForThePortrait) {
+  EnterCamp();
+  const SceneObject& portrait = *UIManager::instance->CeoSkinUpdater->Anchor;
+  PrefsStore::SetInt(PrefKeys::kWorkerLook(0), 99);
+  UIManager::instance->UpdateTopUISkin();
+  EXPECT_TRUE(portrait.IsActive());
+  EXPECT_TRUE(Warned("names no look"));
 }
 }  // namespace

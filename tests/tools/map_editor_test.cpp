@@ -14,9 +14,10 @@ class MapEditor : public GameTest {
  protected:
   void SetUp() override {
     game.StartEmpty();
-    BuildEditorScene(EditorTexts::MainCamp());
+    BuildEditorScene(Texts());
     game.Step();
   }
+  virtual EditorTexts Texts() { return EditorTexts::MainCamp(); }
 
   void PressKey(Key key) {
     Input::FeedKey(key, true);
@@ -63,6 +64,27 @@ TEST_F(MapEditor, TheTypistEndsARowOnceItIsFullAndTheGridLinesSnake) {
   ASSERT_EQ(points.size(), 256u);
   EXPECT_EQ(points[2], Vec3(1, 64, 0));
   EXPECT_EQ(points[255], Vec3(0, 63, 0));
+}
+
+// The game reads every character up to "0" as a cell where nothing stands, and so does the editor.
+class MapEditorOnADottedText : public MapEditor {
+ protected:
+  EditorTexts Texts() override {
+    const std::string shipped = Assets::LoadText("obj");
+    std::string dotted = shipped;
+    const std::size_t dot = dotted.find('0');
+    dotted[dot] = '.';
+    dotted[dotted.find('0', dot)] = ' ';
+    EditorTexts texts = EditorTexts::MainCamp();
+    texts.objectFile = game.options.launch.saveDir + "/dotted.txt";
+    EXPECT_TRUE(Files::Write(texts.objectFile, dotted));
+    return texts;
+  }
+};
+
+TEST_F(MapEditorOnADottedText, ReadsADotOrASpaceAsNothingPlaced) {
+  PressKey('p');
+  EXPECT_EQ(Files::Read(Output()), Assets::LoadText("obj"));
 }
 
 TEST_F(MapEditor, AFileThatCannotBeWrittenIsReported) {

@@ -1,8 +1,10 @@
 #include "world/screen_fitting.h"
 
+#include "core/time_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "support/game_test.h"
+#include "world/night_mask_controller.h"
 #include "world/world_rule.h"
 
 namespace {
@@ -37,6 +39,34 @@ TEST_F(ScreenFitting, AViewOnAWideWindowIsNeverWiderThanTheMapNorCloserThanAsked
   EXPECT_NEAR(camera.View().Size().x, WorldRule::kGridSize, 1e-3);
   EXPECT_NEAR(camera.OrthographicSize(), 18, 1e-3);
   EXPECT_EQ(Vec2(camera.Object().Position()).x, WorldRule::kGridSize / 2);
+}
+
+TEST_F(ScreenFitting, TheNightIsOneMaskThatGrowsWithTheScreen) {
+  game.options.launch.screenSize = {1080, 2340};
+  EnterCamp();
+  const auto masks = Scene::FindAll<NightMaskController>();
+  ASSERT_EQ(masks.size(), 1);
+  const NightMaskController& mask = *masks[0];
+  EXPECT_EQ(TimeManager::instance->nightOverlay.Get(), &mask);
+  EXPECT_LT(glm::distance(mask.Object().localScale, Vec2(78, 39)), 1e-3f);
+
+  // However far the view is zoomed out, and on any window.
+  const auto covers = [&mask] {
+    const Rect dark = mask.Object().WorldTransform().Bounds(mask.Bounds(mask.Object().LocalRect()));
+    const Rect view = Camera::main->View();
+    constexpr Vec2 kRoundingError{1e-3f};
+    return dark.Contains(view.min + kRoundingError) && dark.Contains(view.max - kRoundingError);
+  };
+  EXPECT_TRUE(covers());
+  game.Pinch(400, 100);
+  EXPECT_TRUE(covers());
+  for (const Vec2 window : {Vec2(720, 1280), Vec2(2560, 720), Vec2(1280, 720)}) {
+    Screen::Resize(window);
+    game.Step();
+    game.Pinch(400, 100);
+    EXPECT_TRUE(covers()) << window.x << "x" << window.y;
+  }
+  EXPECT_LT(glm::distance(mask.Object().localScale, Vec2(64, 32)), 1e-3f);
 }
 
 TEST_F(ScreenFitting, TheLetterBoxesCoverWhatANotchHides) {

@@ -10,10 +10,9 @@
 #include "platform/system/assets.h"
 #include "platform/system/files.h"
 #include "platform/widgets/canvas.h"
+#include "world/map_text.h"
 
 namespace {
-constexpr int kHighestNodeType = 2;
-constexpr int kHighestObjectCode = 15;
 constexpr const char* kPainterHelp =
     "Painter: click paints, 1-9 and 0 choose, WASD moves, P saves, O empties the file. Tab: typist";
 constexpr const char* kTypistHelp =
@@ -33,10 +32,10 @@ class ToolSwitch final : public SceneComponent {
   Ref<Text> help;
 };
 
-CellCodes ReadCodes(const std::string& file, int highest) {
-  const std::optional<std::string> text = Files::Read(file);
+std::string ReadText(const std::string& file) {
+  std::optional<std::string> text = Files::Read(file);
   if (!text) throw AssetError(file + " cannot be read");
-  return ParseCellCodes(*text, file, highest);
+  return *std::move(text);
 }
 
 void Build(const CellCodes& grid, const CellCodes& objects, int codeOffset) {
@@ -76,7 +75,7 @@ EditorTexts EditorTexts::MainCamp() {
 }
 
 void BuildEditorScene(const EditorTexts& texts) {
-  const CellCodes grid = ReadCodes(texts.gridFile, kHighestNodeType);
-  const CellCodes objects = ReadCodes(texts.objectFile, kHighestObjectCode);
+  const CellCodes grid = CodesOf(MapText::ParseGrid(ReadText(texts.gridFile), texts.gridFile), &MapText::Digit);
+  const CellCodes objects = CodesOf(MapText::Parse(ReadText(texts.objectFile), texts.objectFile), &MapText::ObjectCode);
   Scene::BuildTogether([&] { Build(grid, objects, texts.codeOffset); });
 }

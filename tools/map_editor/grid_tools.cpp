@@ -3,9 +3,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/painter.h"
-#include "platform/system/assets.h"
 #include "platform/system/log.h"
-#include "platform/text/strings.h"
+#include "world/map_text.h"
 #include "world/world_object.h"
 
 namespace {
@@ -15,18 +14,9 @@ constexpr Color kNodeColors[] = {{1, 1, 1, 0.2f}, {1, 0, 0, 0.2f}, {0, 1, 1, 0.2
 constexpr int kOccupied = 2;
 }  // namespace
 
-CellCodes ParseCellCodes(const std::string& text, const std::string& name, int highest) {
-  std::vector<std::string> lines = Split(text, '\n');
-  lines.resize(kGridSize);
+CellCodes CodesOf(const MapText& map, int (MapText::*code)(Vec2Int) const) {
   CellCodes codes{};
-  for (int y = 0; y < kGridSize; ++y) {
-    for (int x = 0; x < kGridSize; ++x) {
-      codes[y][x] = x < std::ssize(lines[y]) ? lines[y][x] - '0' : -1;
-      if (codes[y][x] < 0 || codes[y][x] > highest) {
-        throw AssetError(fmt::format("{}: line {}, column {} holds no known code", name, y + 1, x + 1));
-      }
-    }
-  }
+  WorldRule::ForEachCell([&](Vec2Int cell) { codes[cell.y][cell.x] = (map.*code)(cell); });
   return codes;
 }
 

@@ -9,13 +9,14 @@
 #include "platform/scene/scene_object.h"
 #include "world/world_rule.h"
 
+class MapText;
 class WorldObject;
 
 // A number for each cell, indexed [y][x].
 using CellCodes = std::array<std::array<int, WorldRule::kGridSize>, WorldRule::kGridSize>;
 
-// Throws AssetError, naming `name`, for a text that is too small or has a code outside 0 to `highest`.
-CellCodes ParseCellCodes(const std::string& text, const std::string& name, int highest);
+// A map text's cells as `code` reads them, which is how the game reads them.
+CellCodes CodesOf(const MapText& map, int (MapText::*code)(Vec2Int) const);
 
 // The viewer: a marker on each cell in the colour of its type.
 class TestGridGenerator final : public Renderer {

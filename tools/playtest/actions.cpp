@@ -2,11 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "buildings/building_guide.h"
+#include "buildings/building_object.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer_router.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scene.h"
 #include "platform/system/screen.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/slider.h"
 #include "playtest/on_screen.h"
@@ -14,6 +18,7 @@
 #include "world/camera_control.h"
 #include "world/input_handler.h"
 #include "world/nature/world_drop_item.h"
+#include "world/world.h"
 
 namespace {
 // A player waits for a panel to finish popping in, or for the last one to go, and so does a script.
@@ -33,6 +38,35 @@ Vec2 WaitToReach(Playtest& game, const std::string& what, Find find) {
     last = point;
   }
   throw PlayFailure(fmt::format("expected to reach {}, found {}", what, obstacle));
+}
+
+bool ShowsRed(const BuildingGuide& guide) {
+  const Color shown = guide.spriteRenderers[0]->color;
+  return shown.r > shown.g;
+}
+
+// The middle of the nearest footprint where the building fits and a finger can let go of it: wholly in view, and not
+// under a control of the display.
+std::optional<Vec2> NearestFreeGround(const BuildingObject& building) {
+  const Vec2Int size = building.ObjectSize();
+  const Rect view = Camera::main->View();
+  std::vector<Vec2> middles;
+  WorldRule::ForEachCell([&](Vec2Int zero) {
+    const Rect footprint{Vec2(zero), Vec2(zero + size)};
+    if (view.Contains(footprint.min) && view.Contains(footprint.max) &&
+        World::instance->CanPlacableWithoutBlock(zero, size)) {
+      middles.push_back(footprint.Centre());
+    }
+  });
+  const Vec2 now = building.Object().Position();
+  std::ranges::stable_sort(middles, {}, [now](Vec2 middle) { return glm::distance(middle, now); });
+  std::vector<Vec2> onScreen;
+  for (const Vec2 middle : middles) onScreen.push_back(Camera::main->WorldToScreen(middle));
+  const std::vector<PointerRouter::Hit> hits = PointerRouter::HitTest(onScreen);
+  for (std::size_t i = 0; i < middles.size(); ++i) {
+    if (!(hits[i].object && hits[i].object->GetInParents<Canvas>())) return middles[i];
+  }
+  return std::nullopt;
 }
 
 template <class Widget>
@@ -62,6 +96,22 @@ void Type(Playtest& game, const std::string& text) {
   game.Tap(WaitToReach(game, "an input field", Frontmost<InputField>));
   Input::FeedText(text);
   game.Step();
+}
+
+void FreeGuide(Playtest& game) {
+  game.GetEngine();
+  const std::vector<Ref<BuildingGuide>> guides = Scene::FindAll<BuildingGuide>();
+  if (guides.empty()) throw PlayFailure("expected a placement guide, found none");
+  const Ref<BuildingGuide> guide = guides.front();
+  if (!ShowsRed(*guide)) return;
+  const Vec2 from =
+      WaitToReach(game, "the placement guide", [guide] { return guide ? &guide->dragHandler->Object() : nullptr; });
+  const std::optional<Vec2> to = NearestFreeGround(*guide->Object().GetInParents<BuildingObject>());
+  if (!to) throw PlayFailure("expected free ground in view to drag the guide to, found none");
+  game.Drag(from, Camera::main->WorldToScreen(*to));
+  if (guide && ShowsRed(*guide)) {
+    throw PlayFailure(fmt::format("expected the guide green at ({}, {}), found it red", to->x, to->y));
+  }
 }
 
 void Look(Playtest& game, Vec2 worldPoint) {

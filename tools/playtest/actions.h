@@ -11,6 +11,8 @@ class Playtest;
 void Press(Playtest& game, const std::string& name);
 void Slide(Playtest& game, float value);
 void Type(Playtest& game, const std::string& text);
+// When the placement guide is red, drags it by its footprint to the nearest free ground in view, as a player does.
+void FreeGuide(Playtest& game);
 void Look(Playtest& game, Vec2 worldPoint);
 // Drags the map with one finger, stroke by stroke, until that point is in the middle of the view or the map's edge
 // holds it back. While the game holds the camera still it does nothing.

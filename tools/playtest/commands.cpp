@@ -36,6 +36,7 @@ constexpr Command kCommands[] = {
     {"drag", "nnnn", [](Game game, Args a) { game.Drag(CanvasToScreen(a.Point(0)), CanvasToScreen(a.Point(2))); }},
     {"tap-world", "nn", [](Game game, Args a) { game.Tap(WorldPoint(game, a, 0)); }},
     {"drag-world", "nnnn", [](Game game, Args a) { game.Drag(WorldPoint(game, a, 0), WorldPoint(game, a, 2)); }},
+    {"free-guide", "", [](Game game, Args) { FreeGuide(game); }},
     {"look", "nn", [](Game game, Args a) { Look(game, a.Point(0)); }},
     {"pan", "nn", [](Game game, Args a) { Pan(game, a.Point(0)); }},
     {"pinch", "nn", [](Game game, Args a) { game.Pinch(a.Number(0), a.Number(1)); }},

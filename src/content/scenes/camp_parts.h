@@ -8,7 +8,8 @@ class SceneObject;
 
 struct CampScene {
   World::WorldType type;
-  // Has the Camera and its FlexibleCameraResizer; the listener and both canvases are its children.
+  // Has the Camera and its FlexibleCameraResizer; the listener, both canvases and the night mask are its
+  // children.
   SceneObject& camera;
   // The canvases of the CameraSpaceUI and Overlay layers.
   SceneObject& canvas;

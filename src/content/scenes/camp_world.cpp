@@ -8,7 +8,7 @@
 #include "world/camera_control.h"
 #include "world/input_handler.h"
 #include "world/nature/n_river.h"
-#include "world/night_veil.h"
+#include "world/night_mask_controller.h"
 #include "world/path_renderer.h"
 #include "world/world_grid_generater.h"
 
@@ -62,5 +62,7 @@ void AddWorld(const CampScene& scene) {
   AddPathLine();
 
   const bool underground = scene.type == World::WorldType::Cave;
-  scene.managers.Get<TimeManager>()->nightOverlay = &root.Add<NightVeil>(underground ? kCaveGloom : Colors::kClear);
+  SceneObject& mask = scene.camera.AddChild("NightMask");
+  scene.managers.Get<TimeManager>()->nightOverlay =
+      &mask.Add<NightMaskController>(underground ? kCaveGloom : Colors::kClear);
 }

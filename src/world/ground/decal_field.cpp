@@ -2,7 +2,7 @@
 
 #include "platform/render/painter.h"
 #include "platform/system/time.h"
-#include "world/night_veil.h"
+#include "world/night_mask_controller.h"
 
 namespace {
 // No motion carries a decal further than this.
@@ -30,9 +30,11 @@ Pose PoseOf(const Decal& decal) {
     case Motion::Fall:
       return {Vec2(1, -4) * (cycle(6) - 0.5f) + Vec2(0.3f * wave(2.6), 0), Clamp01(2 * std::sin(kPi * cycle(6)))};
     case Motion::Glow:
-      return {{0, 0}, NightVeil::Darkness() * (0.85f + 0.15f * wave(3.4)), Material::Glow};
+      return {{0, 0}, NightMaskController::Darkness() * (0.85f + 0.15f * wave(3.4)), Material::Glow};
     case Motion::Firefly:
-      return {{1.2f * wave(13), 0.7f * wave(8.3)}, NightVeil::Darkness() * Clamp01(0.7f + wave(3.7)), Material::Glow};
+      return {{1.2f * wave(13), 0.7f * wave(8.3)},
+              NightMaskController::Darkness() * Clamp01(0.7f + wave(3.7)),
+              Material::Glow};
   }
   return {};
 }

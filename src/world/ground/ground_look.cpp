@@ -5,7 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/system/random.h"
-#include "world/night_veil.h"
+#include "world/night_mask_controller.h"
 
 namespace {
 using Height = GroundLook::Height;
@@ -17,7 +17,7 @@ constexpr Sorting kFlatProps{SortingLayer::Background, 3};
 constexpr Sorting kStanding{SortingLayer::WorldObject, 0};
 constexpr Sorting kAir{SortingLayer::Night, -1};
 // By Height.
-constexpr Sorting kPlaces[] = {kSoil, kFlat, kStanding, kAir, NightVeil::kLights};
+constexpr Sorting kPlaces[] = {kSoil, kFlat, kStanding, kAir, NightMaskController::kLights};
 
 // Trees that stand just below the map reach up into it.
 constexpr int kOverhang = 2;
