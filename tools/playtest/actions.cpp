@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "buildings/building_guide.h"
 #include "buildings/building_object.h"
 #include "platform/input/input.h"
@@ -60,8 +62,8 @@ std::optional<Vec2> NearestFreeGround(const BuildingObject& building) {
   });
   const Vec2 now = building.Object().Position();
   std::ranges::stable_sort(middles, {}, [now](Vec2 middle) { return glm::distance(middle, now); });
-  std::vector<Vec2> onScreen;
-  for (const Vec2 middle : middles) onScreen.push_back(Camera::main->WorldToScreen(middle));
+  std::vector<Vec2> onScreen(middles.size());
+  std::ranges::transform(middles, onScreen.begin(), [](Vec2 middle) { return Camera::main->WorldToScreen(middle); });
   const std::vector<PointerRouter::Hit> hits = PointerRouter::HitTest(onScreen);
   for (std::size_t i = 0; i < middles.size(); ++i) {
     if (!(hits[i].object && hits[i].object->GetInParents<Canvas>())) return middles[i];
