@@ -89,5 +89,7 @@ inline constexpr std::string_view kOwedEarnings = "lb_owed";
 // The prefix of a StoredClock: when the cats that stay at home were put away for a trip. Absent while none is under
 // way.
 inline constexpr std::string_view kHomeCatsLeftClock = "bt_left_";
+// By main-camp slot: of the seconds since that clock, those that the cat was not at home for, having travelled.
+inline constexpr Family kTripSecondsNotHome{"bt_out"};
 
 }  // namespace PrefKeys

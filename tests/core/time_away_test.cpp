@@ -157,6 +157,21 @@ TEST_F(TimeAway, TheCatsThatStayedHomeRestForTheWholeTripAndTheTravellerOnlyWhil
   }
 }
 
+TEST_F(TimeAway, ACatThatTakesOverTheTripOnASideCampRestsForItsTimeAtHomeAndSoDoesTheOneItRelieves) {
+  EnterWithRestlessCats(2);
+  PrefsStore::SetInt("bt_worker", 1);
+  Travel("Cave");
+  game.Wait(1500);
+  // The worker chooser lists every cat of the main camp, on a side camp too.
+  PrefsStore::SetInt("bt_worker", 0);
+  Travel("Playground");
+  EXPECT_EQ(Cat().currentEnergy, 5);
+  game.Wait(1500);
+  Travel("Main");
+  EXPECT_EQ(Cat(0).currentEnergy, 5);
+  EXPECT_EQ(Cat(1).currentEnergy, 5);
+}
+
 TEST_F(TimeAway, BoostsLoseTimeInTheBackgroundOnceAcrossATrip) {
   EnterWithRestlessCats(1);
   PlayerData::SetGuestBoostCoupon(20000);
