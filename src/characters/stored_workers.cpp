@@ -1,5 +1,7 @@
 #include "characters/stored_workers.h"
 
+#include <algorithm>
+
 #include "characters/worker.h"
 #include "core/player_data.h"
 #include "core/pref_keys.h"
@@ -21,6 +23,14 @@ int StoredTravellerSlot() {
   Log::Warning("The save's \"{}\" names no worker; sending the chief", PrefKeys::kTripWorker);
   return 0;
 }
+
+// Of the trip so far, the seconds that the cat in that slot has been at home and not yet rested for.
+int HomeSecondsOf(int slot) {
+  return std::max(0, kHomeCatsLeft.ElapsedSeconds() - ReadCount(PrefKeys::kTripSecondsNotHome(slot)));
+}
+
+// From now on the cat in that slot is on the trip, or has been rested for its time at home.
+void SettleUpTo(int slot, int seconds) { PrefsStore::SetInt(PrefKeys::kTripSecondsNotHome(slot), seconds); }
 }  // namespace
 
 int Count() { return ReadIntInRange(PrefKeys::kWorkerCount, 1, 1, PlayerData::kMaxWorkers); }
@@ -29,16 +39,28 @@ int TripSlot() { return travellerSlot; }
 
 Worker& LoadTraveller(int secondsAway) {
   travellerSlot = StoredTravellerSlot();
-  return Load(travellerSlot, secondsAway);
+  // A cat that takes over the trip on a side camp was at home until now; the time away lies within that.
+  const int homeSeconds = HomeSecondsOf(travellerSlot);
+  SettleUpTo(travellerSlot, kHomeCatsLeft.ElapsedSeconds());
+  return Load(travellerSlot, std::max(secondsAway, homeSeconds));
 }
 
 void LeaveHome() {
-  if (!kHomeCatsLeft.IsSet()) kHomeCatsLeft.Save();
+  // Only the main camp ends a trip, and every launch enters it first, so the last traveller is this process's.
+  if (kHomeCatsLeft.IsSet()) {
+    SettleUpTo(travellerSlot, kHomeCatsLeft.ElapsedSeconds());
+  } else {
+    kHomeCatsLeft.Save();
+  }
 }
 
 std::optional<TripEnd> EndTrip() {
   if (!kHomeCatsLeft.IsSet()) return std::nullopt;
-  const TripEnd end = {.homeSeconds = kHomeCatsLeft.ElapsedSeconds(), .travellerSlot = StoredTravellerSlot()};
+  TripEnd end = {.homeSeconds = {}, .travellerSlot = StoredTravellerSlot()};
+  for (int slot = 0; slot < PlayerData::kMaxWorkers; ++slot) {
+    end.homeSeconds[slot] = HomeSecondsOf(slot);
+    PrefsStore::DeleteKey(PrefKeys::kTripSecondsNotHome(slot));
+  }
   kHomeCatsLeft.Clear();
   return end;
 }

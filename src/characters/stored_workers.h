@@ -1,7 +1,10 @@
 // Workers made from the save, whatever state it is in.
 #pragma once
 
+#include <array>
 #include <optional>
+
+#include "core/player_data.h"
 
 class Worker;
 
@@ -19,10 +22,12 @@ int TripSlot();
 Worker& Load(int slot, int secondsAway = 0);
 
 // The cats that stay at home while one travels were away for the whole trip, however it went, until the main camp
-// loads them again. A second side camp on the same trip keeps the moment they were left.
+// loads them again. A second side camp on the same trip keeps the moment they were left; the cat that travelled to the
+// last one is at home from now on, since another may take over the trip.
 void LeaveHome();
 struct TripEnd {
-  int homeSeconds;
+  // By slot, what each cat that did not travel last spent at home.
+  std::array<int, PlayerData::kMaxWorkers> homeSeconds;
   int travellerSlot;
 };
 // As the main camp loads: the trip that is under way now ends.

@@ -1,6 +1,5 @@
 // The checks that all jobs share, and the everyday jobs: moving, fuelling, crafting, building, collecting, cleaning and
 // eating.
-#include <fmt/core.h>
 
 #include "buildings/accommodation_building.h"
 #include "buildings/collect_reservation.h"
@@ -52,8 +51,7 @@ Routine CraftRoutine(Ref<Worker> worker, CraftRecipe recipe) {
   co_await EnterCentre(worker);
   if (SpendAtCentre(recipe.requireMaterials)) {
     // It is paid for now, so the next load delivers it if this scene cannot.
-    PrefsStore::SetString(PrefKeys::kCraftingItem(worker->index),
-                          fmt::format("{}:{}", recipe.output.ID(), recipe.output.Count()));
+    PrefsStore::SetString(PrefKeys::kCraftingItem(worker->index), recipe.output.ToSaveText());
     B_Center::uniqueInstance->StartCraftAnimation(recipe.isCooking);
     co_await worker->ConsumeEnergyRoutine(recipe.requireTime, recipe.costEnergy, false);
     PlayerData::AddItem(recipe.output);

@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 
+#include <optional>
 #include <utility>
 
 #include "ads/ad_system.h"
@@ -16,6 +17,7 @@
 #include "items/donation_manager.h"
 #include "items/jewelry_manager.h"
 #include "items/research_data.h"
+#include "panels/offline_earnings.h"
 #include "platform/input/input.h"
 #include "platform/routines/waits.h"
 #include "platform/scene/scene_loader.h"
@@ -103,7 +105,13 @@ void GameManager::CheckBusinessTripReward() {
 }
 
 void GameManager::CheckLoginBonus() {
-  if (isActiveLoginBonusObject || PrefsStore::GetInt(PrefKeys::kCampYield) <= 0) return;
+  if (isActiveLoginBonusObject) return;
+  // Shown before and never paid: the game was killed, or the scene changed, first.
+  if (const std::optional<OfflineEarnings> owed = OwedEarnings::Read()) {
+    UIManager::instance->ShowLoginBonus(*owed);
+    return;
+  }
+  if (PrefsStore::GetInt(PrefKeys::kCampYield) <= 0) return;
   if (SecondsAway(AwayUse::Earnings) >= kLeastSecondsAway) {
     UIManager::instance->ShowLoginBonus(TakeSecondsAway(AwayUse::Earnings));
   }

@@ -34,7 +34,10 @@ void PlayerData::LoadWorkerRegion() {
   const int away = GameManager::instance->TakeSecondsAway(AwayUse::Energy);
   if (!World::IsMainCamp()) {
     StoredWorkers::LeaveHome();
-    roster.Recruit(&StoredWorkers::LoadTraveller(away), false);
+    Worker& traveller = StoredWorkers::LoadTraveller(away);
+    roster.Recruit(&traveller, false);
+    // What it rested is stored with the time it was given for.
+    SaveWorker(traveller);
     return;
   }
   const std::optional<StoredWorkers::TripEnd> trip = StoredWorkers::EndTrip();
@@ -51,7 +54,7 @@ void PlayerData::LoadWorkerRegion() {
   }
   for (int slot = 0; slot < count; ++slot) {
     const bool stayedHome = trip && slot != trip->travellerSlot;
-    roster.Recruit(&StoredWorkers::Load(slot, stayedHome ? trip->homeSeconds : away), false);
+    roster.Recruit(&StoredWorkers::Load(slot, stayedHome ? trip->homeSeconds[slot] : away), false);
     if (slot == 0 && !roster.Ceo()->HasCeoName()) ResetCEO();
   }
   SaveWorkersFrom(0);

@@ -84,8 +84,12 @@ inline constexpr std::string_view kSecondsPlayedSinceClock = "global_played";
 inline constexpr std::string_view kAwayGivenToBoosts = "away_boosts";
 inline constexpr std::string_view kAwayGivenToEarnings = "away_earnings";
 inline constexpr std::string_view kAwayGivenToEnergy = "away_energy";
+// The offline earnings that have been shown and not yet paid. Absent while none are owed.
+inline constexpr std::string_view kOwedEarnings = "lb_owed";
 // The prefix of a StoredClock: when the cats that stay at home were put away for a trip. Absent while none is under
 // way.
 inline constexpr std::string_view kHomeCatsLeftClock = "bt_left_";
+// By main-camp slot: of the seconds since that clock, those that the cat was not at home for, having travelled.
+inline constexpr Family kTripSecondsNotHome{"bt_out"};
 
 }  // namespace PrefKeys

@@ -24,6 +24,16 @@ std::string Effects(const Item& item, int wording) {
 
 }  // namespace
 
+std::string Item::ToSaveText() const { return fmt::format("{}:{}", itemId, itemCount); }
+
+std::optional<Item> Item::FromSaveText(std::string_view text) {
+  const std::vector<std::string> fields = Split(text, ':');
+  if (fields.size() != 2) return std::nullopt;
+  const int id = ParseInt(fields[0]).value_or(-1);
+  const int count = ParseInt(fields[1]).value_or(0);
+  return id >= 0 && id < kItemKindCount && count > 0 ? std::optional(Item(id, count)) : std::nullopt;
+}
+
 void Item::AddCount(int value) { itemCount = SaturatingAdd(itemCount, value); }
 
 bool Item::Remove(int amount) {

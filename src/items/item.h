@@ -1,7 +1,9 @@
 // One stack of one item kind. It is a plain value: what drops on the map, what a bundle holds, what a recipe asks for.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "items/item_database.h"
 #include "items/item_ids.h"
@@ -33,6 +35,11 @@ class Item {
   std::string GetExplain() const;
   std::string GetExplainWithoutName() const;
   std::string GetSimpleExplain() const;
+
+  // As the save keeps one: "21:3".
+  std::string ToSaveText() const;
+  // None unless the text names an item kind and a count above 0.
+  static std::optional<Item> FromSaveText(std::string_view text);
 
   bool operator==(const Item&) const = default;
 

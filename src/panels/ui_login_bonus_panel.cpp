@@ -40,24 +40,31 @@ Item DrawItem() {
 void UI_LoginBonusPanel::Init(int time) {
   if (time >= kLongestAbsence) time = kLongestAbsence + 1;
   const int hours = time / kSecondsPerHour;
-  pineCone = Truncate(static_cast<float>(SaturatingMul(hours, ReadCount(PrefKeys::kCampYield))) * kYieldPerHour);
+  OfflineEarnings earned{
+      .pineCone = Truncate(static_cast<float>(SaturatingMul(hours, ReadCount(PrefKeys::kCampYield))) * kYieldPerHour)};
 
   const int goldChance = 3 * hours + 2;
   const int itemChances[] = {3 * hours + 17, 2 * hours + 3, hours + 1};
-  if (Chance(goldChance)) goldCone = Random::Range(3, 11);
+  if (Chance(goldChance)) earned.goldCone = Random::Range(3, 11);
   for (const int chance : itemChances) {
-    if (Chance(chance)) items.push_back(DrawItem());
+    if (Chance(chance)) earned.items.push_back(DrawItem());
   }
-  ShowRewards();
+  OwedEarnings::Owe(earned);
+  Init(earned);
   Log::Info("{0} 시간 : {1}시간 만큼의 보상 획득!\n황금솔확률:{2}, 아이템 1,2,3 확률 : {3},{4},{5}", time, hours,
             goldChance, itemChances[0], itemChances[1], itemChances[2]);
 }
 
+void UI_LoginBonusPanel::Init(const OfflineEarnings& owed) {
+  earnings = owed;
+  ShowRewards();
+}
+
 void UI_LoginBonusPanel::ShowRewards() {
   int filled = 0;
-  elements[filled++]->Init(pineCone, true);
-  if (goldCone > 0) elements[filled++]->Init(goldCone, false);
-  for (const Item& item : items) elements[filled++]->Init(item);
+  elements[filled++]->Init(earnings.pineCone, true);
+  if (earnings.goldCone > 0) elements[filled++]->Init(earnings.goldCone, false);
+  for (const Item& item : earnings.items) elements[filled++]->Init(item);
   for (int cell = filled; cell < std::ssize(elements); ++cell) elements[cell]->Object().SetActive(false);
   panel->size = {filled < 4 ? 500 : 70 * filled + 290, kPanelHeight};
 }
@@ -67,9 +74,9 @@ void UI_LoginBonusPanel::OnClickAd() {
 }
 
 void UI_LoginBonusPanel::AdCallback() {
-  pineCone = SaturatingMul(pineCone, 2);
-  goldCone *= 2;
-  for (Item& item : items) item.SetCount(2 * item.Count());
+  earnings.pineCone = SaturatingMul(earnings.pineCone, 2);
+  earnings.goldCone *= 2;
+  for (Item& item : earnings.items) item.SetCount(2 * item.Count());
   DestroyWithoutSound();
 }
 
@@ -80,10 +87,11 @@ void UI_LoginBonusPanel::DestroySelf() {
 
 void UI_LoginBonusPanel::Pay() {
   if (std::exchange(rewardFlag, true)) return;
-  PlayerData::AddPineCone(pineCone);
-  PlayerData::AddGoldCone(goldCone);
-  for (const Item& item : items) PlayerData::AddItem(item);
+  PlayerData::AddPineCone(earnings.pineCone);
+  PlayerData::AddGoldCone(earnings.goldCone);
+  for (const Item& item : earnings.items) PlayerData::AddItem(item);
+  OwedEarnings::Settle();
   GameManager::instance->isActiveLoginBonusObject = false;
   PrefsStore::Flush();
-  TextEmitter::instance->EmitLoginBonusText(pineCone, goldCone, items);
+  TextEmitter::instance->EmitLoginBonusText(earnings.pineCone, earnings.goldCone, earnings.items);
 }

@@ -1,9 +1,10 @@
-// What the camp earned while the player was away. However it is closed it pays, once; a video doubles it.
+// What the camp earned while the player was away. However it is closed it pays, once; a video doubles it. What it shows
+// is owed from the moment it opens, so a game that ends before it is paid shows the same again.
 #pragma once
 
 #include <vector>
 
-#include "items/item.h"
+#include "panels/offline_earnings.h"
 #include "ui/ui_save_memory_panel.h"
 
 class UI_RestResultElement;
@@ -15,6 +16,8 @@ class UI_LoginBonusPanel final : public UI_SaveMemoryPanel {
 
   // `time` is the seconds away.
   void Init(int time);
+  // What an earlier panel showed and did not pay.
+  void Init(const OfflineEarnings& owed);
   void OnClickAd();
   void DestroySelf() override;
   // Closing the game closes the panel too, and must not lose what it shows.
@@ -30,8 +33,6 @@ class UI_LoginBonusPanel final : public UI_SaveMemoryPanel {
   // Once.
   void Pay();
 
-  int pineCone = 0;
-  int goldCone = 0;
-  std::vector<Item> items;
+  OfflineEarnings earnings;
   bool rewardFlag = false;
 };

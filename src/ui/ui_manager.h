@@ -26,6 +26,7 @@ class UI_DonationResult;
 class UI_FirstMoreGame;
 class UI_GameClose;
 class UI_LevelUpPanel;
+class UI_LoginBonusPanel;
 class UI_ObjectInterface;
 class UI_QuestPanel;
 class UI_ResearchPanel;
@@ -34,6 +35,7 @@ class UI_WorkerLevelUp;
 class UI_WorkerSlot;
 class Worker;
 struct JewelryInfo;
+struct OfflineEarnings;
 enum class ItemType;
 
 // The controls that the tutorial locks. `master` holds the whole display; each of the others sits on one control's own
@@ -140,6 +142,8 @@ class UIManager final : public SceneComponent {
   void ShowBusinessTrip();
   void ShowBusinessTripResult();
   void ShowLoginBonus(int time);
+  // Those that an earlier one showed and did not pay.
+  void ShowLoginBonus(const OfflineEarnings& owed);
   void ShowLoading();
   void ShowOpenBuilding(const std::string& keyName, int price);
   UI_GameClose* GameClosePanel();
@@ -205,6 +209,7 @@ class UIManager final : public SceneComponent {
   SceneObject& OpenSilently(std::string_view name, SceneObject& parent);
   SceneObject& Open(std::string_view name);
   SceneObject& OpenDialog(std::string_view name);
+  UI_LoginBonusPanel& OpenLoginBonus();
   void CancelPendingPlacement();
   void EnterMode(WorldInputMode mode);
   void SetRelocating(bool relocating);

@@ -118,10 +118,14 @@ void UIManager::ShowOpenBuilding(const std::string& keyName, int price) {
   Open("OpenBuilding").Get<UI_OpenBuildingPanel>()->Init(keyName, price);
 }
 
-void UIManager::ShowLoginBonus(int time) {
+UI_LoginBonusPanel& UIManager::OpenLoginBonus() {
   GameManager::instance->isActiveLoginBonusObject = true;
-  OpenSilently("LoginBonus", *cameraSpace).Get<UI_LoginBonusPanel>()->Init(time);
+  return *OpenSilently("LoginBonus", *cameraSpace).Get<UI_LoginBonusPanel>();
 }
+
+void UIManager::ShowLoginBonus(int time) { OpenLoginBonus().Init(time); }
+
+void UIManager::ShowLoginBonus(const OfflineEarnings& owed) { OpenLoginBonus().Init(owed); }
 
 UI_GameClose* UIManager::GameClosePanel() { return OpenDialog("Close").Get<UI_GameClose>(); }
 

@@ -5,6 +5,7 @@
 
 #include "characters/worker_fixture.h"
 #include "core/game_manager.h"
+#include "panels/offline_earnings.h"
 
 namespace {
 
@@ -72,6 +73,55 @@ TEST_F(TimeAway, AnAbsenceIsPaidOnceWhicheverWayTheGameGoesOn) {
   }
 }
 
+TEST_F(TimeAway, EarningsOnTheScreenAreOwedUntilTheyArePaidWhateverEndsTheGame) {
+  constexpr int kEarned = 4 * 40 / 4;
+  const std::pair<const char*, std::function<void()>> routes[] = {
+      {"killed, then closed", [this] { Restart(60); }},
+      {"in the background, killed, then closed",
+       [this] {
+         game.Pause(2 * kHour);
+         Restart(60);
+       }},
+      {"across a trip, then closed",
+       [this] {
+         Travel("Cave");
+         Travel("Main");
+       }},
+  };
+  for (const auto& [route, play] : routes) {
+    SCOPED_TRACE(route);
+    EnterWithRestlessCats(1);
+    const int before = PlayerData::PineCone();
+    Restart(4 * kHour);
+    Play("expect-panel LoginBonus");
+    const std::optional<OfflineEarnings> shown = OwedEarnings::Read();
+    play();
+    game.Wait(0.5);
+    EXPECT_EQ(OwedEarnings::Read(), shown) << "the same again, not drawn anew";
+    Play(R"(expect-count LoginBonus == 1
+            back
+            wait 0.5)");
+    EXPECT_EQ(PlayerData::PineCone(), before + kEarned);
+    Restart(60);
+    Play("expect-count LoginBonus == 0");
+    EXPECT_EQ(PlayerData::PineCone(), before + kEarned);
+    game.Kill();
+  }
+}
+
+TEST_F(TimeAway, EarningsDoubledByAVideoArePaidOnceThoughTheGameIsKilledAtOnce) {
+  EnterWithRestlessCats(1);
+  const int before = PlayerData::PineCone();
+  Restart(4 * kHour);
+  Play("press OnClickAd");
+  RunUntil([before] { return PlayerData::PineCone() > before; }, 6);
+  const int paid = PlayerData::PineCone();
+  EXPECT_EQ(paid, before + 2 * 4 * 40 / 4);
+  Restart(60);
+  Play("expect-count LoginBonus == 0");
+  EXPECT_EQ(PlayerData::PineCone(), paid);
+}
+
 TEST_F(TimeAway, TheEnergyOfTimeInTheBackgroundIsStoredAndGivenOnce) {
   EnterWithRestlessCats(1);
   game.Pause(1800);
@@ -106,6 +156,21 @@ TEST_F(TimeAway, TheCatsThatStayedHomeRestForTheWholeTripAndTheTravellerOnlyWhil
     EXPECT_EQ(Cat(1).currentEnergy, traveller);
     game.Kill();
   }
+}
+
+TEST_F(TimeAway, ACatThatTakesOverTheTripOnASideCampRestsForItsTimeAtHomeAndSoDoesTheOneItRelieves) {
+  EnterWithRestlessCats(2);
+  PrefsStore::SetInt("bt_worker", 1);
+  Travel("Cave");
+  game.Wait(1500);
+  // The worker chooser lists every cat of the main camp, on a side camp too.
+  PrefsStore::SetInt("bt_worker", 0);
+  Travel("Playground");
+  EXPECT_EQ(Cat().currentEnergy, 5);
+  game.Wait(1500);
+  Travel("Main");
+  EXPECT_EQ(Cat(0).currentEnergy, 5);
+  EXPECT_EQ(Cat(1).currentEnergy, 5);
 }
 
 TEST_F(TimeAway, BoostsLoseTimeInTheBackgroundOnceAcrossATrip) {

@@ -1,0 +1,26 @@
+// What the camp earned while the player was away. Once they are on the screen they are the player's: they stay in the
+// save until they are paid, so that a kill, a trip or a quit before that only puts them off to the next chance.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "items/item.h"
+
+struct OfflineEarnings {
+  int pineCone = 0;
+  int goldCone = 0;
+  std::vector<Item> items;
+
+  bool operator==(const OfflineEarnings&) const = default;
+};
+
+namespace OwedEarnings {
+
+// None when nothing is owed, or when what the save holds cannot be read.
+std::optional<OfflineEarnings> Read();
+void Owe(const OfflineEarnings& earnings);
+// In the frame that pays them.
+void Settle();
+
+}  // namespace OwedEarnings
