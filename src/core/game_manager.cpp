@@ -117,6 +117,11 @@ void GameManager::CheckLoginBonus() {
   }
 }
 
+void GameManager::OnLoginBonusPaid() {
+  isActiveLoginBonusObject = false;
+  CheckLoginBonus();
+}
+
 void GameManager::OnDayTime() {
   SaveTime();
   SoundManager::instance->OnDay();

@@ -91,7 +91,7 @@ void UI_LoginBonusPanel::Pay() {
   PlayerData::AddGoldCone(earnings.goldCone);
   for (const Item& item : earnings.items) PlayerData::AddItem(item);
   OwedEarnings::Settle();
-  GameManager::instance->isActiveLoginBonusObject = false;
   PrefsStore::Flush();
   TextEmitter::instance->EmitLoginBonusText(earnings.pineCone, earnings.goldCone, earnings.items);
+  GameManager::instance->OnLoginBonusPaid();
 }
