@@ -1,7 +1,5 @@
 // The checks that all jobs share, and the everyday jobs: moving, fuelling, crafting, building, collecting, cleaning and
 // eating.
-#include <fmt/core.h>
-
 #include "buildings/accommodation_building.h"
 #include "buildings/collect_reservation.h"
 #include "buildings/kinds/b_camp_fire.h"
@@ -13,6 +11,7 @@
 #include "core/player_data.h"
 #include "core/pref_keys.h"
 #include "core/sound_manager.h"
+#include "items/pending_output.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/prefs_store.h"
 #include "ui/text_emitter.h"
@@ -52,8 +51,7 @@ Routine CraftRoutine(Ref<Worker> worker, CraftRecipe recipe) {
   co_await EnterCentre(worker);
   if (SpendAtCentre(recipe.requireMaterials)) {
     // It is paid for now, so the next load delivers it if this scene cannot.
-    PrefsStore::SetString(PrefKeys::kCraftingItem(worker->index),
-                          fmt::format("{}:{}", recipe.output.ID(), recipe.output.Count()));
+    PendingOutput::Store(PrefKeys::kCraftingItem(worker->index), recipe.output);
     B_Center::uniqueInstance->StartCraftAnimation(recipe.isCooking);
     co_await worker->ConsumeEnergyRoutine(recipe.requireTime, recipe.costEnergy, false);
     PlayerData::AddItem(recipe.output);

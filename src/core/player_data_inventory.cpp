@@ -5,9 +5,8 @@
 #include "core/stored_value.h"
 #include "items/item_bundle.h"
 #include "items/item_ids.h"
+#include "items/pending_output.h"
 #include "platform/storage/prefs_store.h"
-#include "platform/system/log.h"
-#include "platform/text/strings.h"
 #include "quests/quest_manager.h"
 #include "ui/ui_manager.h"
 #include "world/world.h"
@@ -18,28 +17,9 @@ constexpr Item kStarterKit[] = {{kHammer, 1}, {kAxe, 1}, {kMattock, 1}, {kDryNoo
 constexpr int kStartingDiaCones = 100;
 constexpr int kKindsPerAlbumReward = 5;
 
-// From "21:3".
-std::optional<Item> ParseCraftOutput(std::string_view text) {
-  const std::vector<std::string> fields = Split(text, ':');
-  if (fields.size() != 2) return std::nullopt;
-  const int id = ParseInt(fields[0]).value_or(-1);
-  const int count = ParseInt(fields[1]).value_or(0);
-  return id >= 0 && id < kItemKindCount && count > 0 ? std::optional(Item(id, count)) : std::nullopt;
-}
-
 // What was being made when the game last stopped is the player's: its materials are spent.
 void GrantPendingCrafts() {
-  for (int slot = 0; slot < PlayerData::kMaxWorkers; ++slot) {
-    const std::string key = PrefKeys::kCraftingItem(slot);
-    const std::string pending = PrefsStore::GetString(key);
-    if (pending.empty()) continue;
-    if (const std::optional<Item> output = ParseCraftOutput(pending)) {
-      PlayerData::AddItem(*output);
-    } else {
-      Log::Warning("The save's \"{}\" is no item and count; dropping it", key);
-    }
-    PrefsStore::SetString(key, "");
-  }
+  for (int slot = 0; slot < PlayerData::kMaxWorkers; ++slot) PendingOutput::Grant(PrefKeys::kCraftingItem(slot));
 }
 
 }  // namespace
