@@ -14,6 +14,7 @@
 #include "ui/text_emitter.h"
 #include "ui/ui_event_bubble.h"
 #include "ui/ui_manager.h"
+#include "world/world.h"
 
 namespace {
 // Each is followed by the farm's leftmost column.
@@ -23,6 +24,8 @@ constexpr std::string_view kFlowerKey = "farm_rf";
 constexpr std::string_view kCycleKey = "farm_cy";
 // The products of a harvest in progress that are not dropped yet, as a pending output.
 constexpr std::string_view kOwedKey = "farm_hv";
+// How often a product due while the camp is rearranged looks again.
+constexpr float kRearrangedRetrySeconds = 0.1f;
 }  // namespace
 
 std::string B_Farm::Key(std::string_view word) const { return std::string(word) + std::to_string(zeroNodeIndex.x); }
@@ -146,6 +149,8 @@ void B_Farm::OnHarvestingCrop(int index) {
 }
 
 void B_Farm::DropProduct(Vec3 plot) {
+  // Nothing can be dropped while the camp is rearranged, so the product comes out once it is put back.
+  if (World::isEdit) return After(kRearrangedRetrySeconds, [this, plot] { DropProduct(plot); });
   ResourceLoader::instance->DropItem(Item(CropTypeToOutputID(currentCropType), 1), plot, false, false);
   productsOwed_ = std::max(productsOwed_ - 1, 0);
   SaveProductsOwed();
