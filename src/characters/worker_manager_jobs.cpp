@@ -12,6 +12,7 @@
 #include "core/player_data.h"
 #include "core/pref_keys.h"
 #include "core/sound_manager.h"
+#include "items/pending_output.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/prefs_store.h"
 #include "ui/text_emitter.h"
@@ -51,7 +52,7 @@ Routine CraftRoutine(Ref<Worker> worker, CraftRecipe recipe) {
   co_await EnterCentre(worker);
   if (SpendAtCentre(recipe.requireMaterials)) {
     // It is paid for now, so the next load delivers it if this scene cannot.
-    PrefsStore::SetString(PrefKeys::kCraftingItem(worker->index), recipe.output.ToSaveText());
+    PendingOutput::Store(PrefKeys::kCraftingItem(worker->index), recipe.output);
     B_Center::uniqueInstance->StartCraftAnimation(recipe.isCooking);
     co_await worker->ConsumeEnergyRoutine(recipe.requireTime, recipe.costEnergy, false);
     PlayerData::AddItem(recipe.output);

@@ -5,8 +5,8 @@
 #include "core/stored_value.h"
 #include "items/item_bundle.h"
 #include "items/item_ids.h"
+#include "items/pending_output.h"
 #include "platform/storage/prefs_store.h"
-#include "platform/system/log.h"
 #include "quests/quest_manager.h"
 #include "ui/ui_manager.h"
 #include "world/world.h"
@@ -19,17 +19,7 @@ constexpr int kKindsPerAlbumReward = 5;
 
 // What was being made when the game last stopped is the player's: its materials are spent.
 void GrantPendingCrafts() {
-  for (int slot = 0; slot < PlayerData::kMaxWorkers; ++slot) {
-    const std::string key = PrefKeys::kCraftingItem(slot);
-    const std::string pending = PrefsStore::GetString(key);
-    if (pending.empty()) continue;
-    if (const std::optional<Item> output = Item::FromSaveText(pending)) {
-      PlayerData::AddItem(*output);
-    } else {
-      Log::Warning("The save's \"{}\" is no item and count; dropping it", key);
-    }
-    PrefsStore::SetString(key, "");
-  }
+  for (int slot = 0; slot < PlayerData::kMaxWorkers; ++slot) PendingOutput::Grant(PrefKeys::kCraftingItem(slot));
 }
 
 }  // namespace

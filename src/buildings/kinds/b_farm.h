@@ -1,5 +1,6 @@
 // A field on one of the main camp's two farm sites. A worker sows one crop on all its plots; it then grows in cycles
-// and asks for water between them and for the harvest after the last. The crop and its cycle are saved.
+// and asks for water between them and for the harvest after the last. The crop, its cycle and the products of a
+// harvest not yet dropped are saved.
 #pragma once
 
 #include <array>
@@ -68,6 +69,9 @@ class B_Farm final : public BuildingObject {
   int CyclesNeeded() const { return level < buildingLevelMax ? 3 : 2; }
   void RestoreCrop();
   void SaveCycle(int cycle) const;
+  void TakeHarvest();
+  void SaveProductsOwed() const;
+  void DropProduct(Vec3 plot);
   void AskFor(FarmingActionType action);
   void Order(FarmingActionType action);
   Routine GrowingRoutine();
@@ -78,6 +82,8 @@ class B_Farm final : public BuildingObject {
   Ref<UI_EventBubble> refBubble;
   // The growth cycle in progress, from 0.
   int cycle_ = 0;
+  // Products of the harvest in progress that are still to be dropped.
+  int productsOwed_ = 0;
   bool needWater = false;
   bool bubblesShown_ = true;
   RoutineHandle growing_;

@@ -4,6 +4,7 @@
 #include "characters/worker_manager.h"
 #include "core/resource_loader.h"
 #include "core/stored_value.h"
+#include "items/pending_output.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/routines/waits.h"
@@ -13,6 +14,7 @@
 #include "ui/text_emitter.h"
 #include "ui/ui_event_bubble.h"
 #include "ui/ui_manager.h"
+#include "world/world.h"
 
 namespace {
 // Each is followed by the farm's leftmost column.
@@ -20,6 +22,10 @@ constexpr std::string_view kEmptyKey = "farm_empty";
 constexpr std::string_view kCropKey = "farm_ct";
 constexpr std::string_view kFlowerKey = "farm_rf";
 constexpr std::string_view kCycleKey = "farm_cy";
+// The products of a harvest in progress that are not dropped yet, as a pending output.
+constexpr std::string_view kOwedKey = "farm_hv";
+// How often a product due while the camp is rearranged looks again.
+constexpr float kRearrangedRetrySeconds = 0.1f;
 }  // namespace
 
 std::string B_Farm::Key(std::string_view word) const { return std::string(word) + std::to_string(zeroNodeIndex.x); }
@@ -51,6 +57,8 @@ bool B_Farm::TryStartFarming(const Item& seed) {
 }
 
 void B_Farm::RestoreCrop() {
+  // A harvest that this farm's last scene could not finish is the player's: the crop is used up.
+  PendingOutput::Grant(Key(kOwedKey));
   if (PrefsStore::GetInt(Key(kEmptyKey), 1) != 0) return;
   isCropEmpty = false;
   currentCropType = static_cast<CropType>(ReadIntInRange(Key(kCropKey), 0, 0, kCropTypeCount - 1));
@@ -113,6 +121,21 @@ void B_Farm::Order(FarmingActionType action) {
   // The worker has taken the water, so the save counts the field as watered from now on: a farm reloaded before the
   // worker is done grows its next cycle instead of asking for that water again.
   if (action == FarmingActionType::Water) SaveCycle(cycle_ + 1);
+  if (action == FarmingActionType::Harvest) TakeHarvest();
+}
+
+// The save gives the crop up for its products at once, so that a harvest cut short is neither grown and paid again
+// nor lost: what is not dropped by then comes at the next load.
+void B_Farm::TakeHarvest() {
+  productsOwed_ = activeCropCount;
+  PrefsStore::SetInt(Key(kEmptyKey), 1);
+  PrefsStore::SetInt(Key(kCycleKey), 0);
+  SaveProductsOwed();
+}
+
+void B_Farm::SaveProductsOwed() const {
+  PendingOutput::Store(Key(kOwedKey), Item(CropTypeToOutputID(currentCropType), productsOwed_));
+  PrefsStore::Flush();
 }
 
 void B_Farm::SaveCycle(int cycle) const {
@@ -122,16 +145,19 @@ void B_Farm::SaveCycle(int cycle) const {
 
 void B_Farm::OnHarvestingCrop(int index) {
   crops[index]->Harvest();
-  const Item product(CropTypeToOutputID(currentCropType), 1);
-  After(FarmCrop::kHarvestSeconds, [product, plot = crops[index]->Object().Position()] {
-    ResourceLoader::instance->DropItem(product, plot, false, false);
-  });
+  After(FarmCrop::kHarvestSeconds, [this, plot = crops[index]->Object().Position()] { DropProduct(plot); });
 }
 
+void B_Farm::DropProduct(Vec3 plot) {
+  // Nothing can be dropped while the camp is rearranged, so the product comes out once it is put back.
+  if (World::isEdit) return After(kRearrangedRetrySeconds, [this, plot] { DropProduct(plot); });
+  ResourceLoader::instance->DropItem(Item(CropTypeToOutputID(currentCropType), 1), plot, false, false);
+  productsOwed_ = std::max(productsOwed_ - 1, 0);
+  SaveProductsOwed();
+}
+
+// The save has counted the field as empty since the worker took the harvest on.
 void B_Farm::HarvestingEnd() {
   isCropEmpty = true;
   ResetCropPosition();
-  PrefsStore::SetInt(Key(kEmptyKey), 1);
-  PrefsStore::SetInt(Key(kCycleKey), 0);
-  PrefsStore::Flush();
 }

@@ -2,10 +2,13 @@
 #include "buildings/kinds/b_camp_fire.h"
 #include "buildings/kinds/b_center.h"
 #include "buildings/kinds/b_farm.h"
+#include "characters/worker.h"
+#include "characters/worker_manager.h"
 #include "core/player_data.h"
 #include "platform/render/particle_emitter.h"
 #include "support/guest_test.h"
 #include "ui/ui_action_info.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -52,6 +55,28 @@ TEST_F(CampFixturesTest, AFarmWithADamagedCropStillRipens) {
   EXPECT_EQ(farm.CropCount(), 12);
   EXPECT_EQ(farm.CurrentCropType(), CropType::Mushroom);
   Play("expect farm_cy11 == 1\nuntil-count EventBubble == 1 26");
+}
+
+// The camp is rearranged between a plot's pulling up and its product's drop.
+TEST_F(CampFixturesTest, AProductDueWhileTheCampIsRearrangedDropsWhenItIsPutBack) {
+  Play(R"(
+    set cp_lv 16
+    set iv13 1
+    set bdc_fm 1
+    set bd_fm0 "1,11,10"
+    set farm_empty11 0
+    set farm_ct11 1
+    set farm_cy11 2)");
+  EnterQuietCamp();
+  Play("look 17.5 13.5\nuntil-count EventBubble == 1 60\nwait 1\npress EventBubble");
+  // Each plot costs the worker a point of energy as it is pulled up.
+  const Worker& worker = *WorkerManager::instance->CurrentSelectedWorker();
+  const int energy = worker.CurrentEnergy();
+  while (worker.CurrentEnergy() == energy) game.Step();
+  UIManager::instance->ShowReinstall();
+  game.Wait(1);
+  UIManager::instance->OnClickReinstallOkay();
+  Play("until-count ItemObject == 4 30\nwait 2\nsweep\nexpect iv52 == 4\nexpect farm_hv11 == \"\"");
 }
 
 }  // namespace
