@@ -105,7 +105,11 @@ void GameManager::CheckBusinessTripReward() {
 }
 
 void GameManager::CheckLoginBonus() {
-  if (isActiveLoginBonusObject) return;
+  // One panel at a time: time away while the earnings are on the screen earns nothing more, now or after a kill.
+  if (isActiveLoginBonusObject) {
+    TakeSecondsAway(AwayUse::Earnings);
+    return;
+  }
   // Shown before and never paid: the game was killed, or the scene changed, first.
   if (const std::optional<OfflineEarnings> owed = OwedEarnings::Read()) {
     UIManager::instance->ShowLoginBonus(*owed);
