@@ -14,6 +14,7 @@ void AdSystem::Init() { instance->Initialize(); }
 
 void AdSystem::ShowAd(GiveReward reward) {
   RewardCallBack = std::move(reward);
+  ++newestRequest;
   SetTimeScale(0);
   instance->ShowAd();
 }
@@ -34,7 +35,14 @@ Routine AdSystem::OnAdsFinished() {
 }
 
 Routine AdSystem::OnAdsClosed(ActionCallback onFinishClosing) {
-  co_await RealSeconds(1);
-  SetTimeScale(1);
+  const int request = newestRequest;
+  co_await RealSeconds(kSecondsBeforeThawing);
+  if (request == newestRequest) SetTimeScale(1);
   if (onFinishClosing) onFinishClosing();
+}
+
+Routine AdSystem::AfterTheVideo(ActionCallback then) {
+  co_await RealSeconds(kSecondsBeforeThawing);
+  co_await Until([] { return Time::Scale() != 0; });
+  then();
 }

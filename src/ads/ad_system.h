@@ -22,6 +22,9 @@ class AdSystem : public SceneComponent {
   static void InvokeRewardCallback();
   static Routine OnAdsFinished();
   static Routine OnAdsClosed(ActionCallback onFinishClosing);
+  // For a panel that shows its reward as the game comes back: runs `then` a second of real time after the reward, or
+  // later, once the game has thawed, when another video has been asked for meanwhile.
+  static Routine AfterTheVideo(ActionCallback then);
 
   // Whether the second network is asked for real ads rather than samples.
   bool Live = true;
@@ -31,5 +34,10 @@ class AdSystem : public SceneComponent {
   virtual void ShowAd() {}
 
  private:
+  // Some networks leave the game frozen this long after their video has gone.
+  static constexpr double kSecondsBeforeThawing = 1;
+
   static inline GiveReward RewardCallBack;
+  // Counts the requests, so that a wait begun for one of them does not thaw the game under the next one's video.
+  static inline int newestRequest = 0;
 };

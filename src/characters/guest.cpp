@@ -31,11 +31,10 @@ Vec2 ExitPoint() {
   return World::instance->worldType == World::WorldType::Cave ? entry : entry - Vec2(0, 2);
 }
 
-// In world-seconds; a guest whose building has let it go meanwhile stays the plain time.
-float ServiceTime(const ServiceBuilding* building) {
+// How long a guest stays in a building that serves it, in world-seconds.
+float ServiceTime(const ServiceBuilding& building) {
   constexpr float kPlainStay = 12;
-  if (!building) return kPlainStay;
-  const BuildingObjectType type = building->BuildingType();
+  const BuildingObjectType type = building.BuildingType();
   if (type == BuildingObjectType::Spa || type == BuildingObjectType::Bed) return 15;
   return type == BuildingObjectType::Store ? 2.5f : kPlainStay;
 }
@@ -133,11 +132,13 @@ Routine Guest::ServiceRoutine() {
   co_await MoveTo(serviceBuilding->GetEnterPosition(), MoveType::Walk);
   IdleAnimationLastDirection();
   if (serviceBuilding) serviceBuilding->ActionGuest(this);
+  // A building that has no room after all pays the guest and lets it go at once.
+  if (!serviceBuilding) co_return;
 
   if (serviceWaiting) {
     co_await Until([this] { return !serviceWaiting; });
   } else {
-    co_await WaitForWorldTime(ServiceTime(serviceBuilding.Get()));
+    co_await WaitForWorldTime(ServiceTime(*serviceBuilding));
   }
   if (type == BuildingObjectType::Store) IdleAnimationLastDirection();
   LeaveService();

@@ -165,7 +165,7 @@ void UI_RecruitPanel::OnClickAdRecruit() {
 
 void UI_RecruitPanel::AdRefresh() {
   WriteNow(kDrawOwedKey, 1);
-  AfterRealSeconds(1, Bind(this, &UI_RecruitPanel::MakeOwedDraw));
+  StartRoutine(AdSystem::AfterTheVideo(Bind(this, &UI_RecruitPanel::MakeOwedDraw)));
 }
 
 void UI_RecruitPanel::MakeOwedDraw() {

@@ -14,8 +14,14 @@ void UI_CampNaming::OnBegin() {
 }
 
 void UI_CampNaming::OnClickSubmit() {
+  if (IsClosing()) return;
   PlayerData::SetCampName(inputField->text);
   UIManager::instance->RefreshCampUI();
   PlayUISound(&SoundManager::sfx_UI_Common);
+  named_ = true;
   DestroyWithoutSound();
+}
+
+void UI_CampNaming::DestroySelf() {
+  if (named_) UI_SaveMemoryPanel::DestroySelf();
 }

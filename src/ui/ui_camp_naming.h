@@ -1,4 +1,5 @@
-// The dialog in which the player renames the camp.
+// The dialog in which the player renames the camp. The rename is paid for before it opens, so it closes only when a
+// name is confirmed; its field starts with the current name, which the player may keep.
 #pragma once
 
 #include "ui/ui_save_memory_panel.h"
@@ -9,6 +10,11 @@ class UI_CampNaming final : public UI_SaveMemoryPanel {
  public:
   void OnBegin() override;
   void OnClickSubmit();
+  // Refused, by the back key too, until a name has been confirmed.
+  void DestroySelf() override;
 
   Ref<InputField> inputField;
+
+ private:
+  bool named_ = false;
 };

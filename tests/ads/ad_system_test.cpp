@@ -4,6 +4,8 @@
 
 #include "ads/ad_network_mediator.h"
 #include "core/game_manager.h"
+#include "core/player_data.h"
+#include "platform/services/stand_in_video.h"
 #include "platform/system/assets.h"
 #include "platform/system/time.h"
 #include "quests/quest_manager.h"
@@ -88,6 +90,28 @@ TEST_P(AdViewTest, PaysOnlyACompletedViewAndAlwaysThaws) {
 
 INSTANTIATE_TEST_SUITE_P(Networks, AdViewTest, testing::ValuesIn(kCases),
                          [](const auto& each) { return each.param.name; });
+
+// The second network keeps the game frozen for a second after a view. A video asked for in that second is the one
+// that thaws it, at its own end; each view pays once.
+TEST_F(AdSystemTest, AVideoStartedWhileTheLastOneThawsKeepsTheGameFrozen) {
+  EnterCampWith(2, "ready");
+  PlayerData::SetExpBoostCoupon(600);
+  Request();
+  game.Wait(StandInVideo::kSeconds + 0.2);
+  ASSERT_EQ(rewards, 1);
+  ASSERT_EQ(Time::Scale(), 0);
+  Request();
+  const int boostLeft = PlayerData::ExpBoostCoupon();
+  game.Wait(1.5);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(PlayerData::ExpBoostCoupon(), boostLeft);
+  Play("expect-count StandInVideo == 1");
+  game.Wait(StandInVideo::kSeconds);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(rewards, 2);
+  EXPECT_EQ(views, 2);
+  EXPECT_EQ(notSuccess, 2);
+}
 
 TEST_F(AdSystemTest, ARequestJustAfterASceneLoadFallsThroughToAReadyNetwork) {
   EnterCamp();

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "buildings/accommodation_building.h"
+#include "buildings/kinds/b_ski_resort.h"
+#include "buildings/kinds/ski.h"
 #include "buildings/service_building.h"
 #include "core/reinstall_manager.h"
 #include "support/guest_test.h"
@@ -55,6 +57,27 @@ TEST_F(GuestsTest, ASideCampCapsSingleGuestsButNotFamiliesAndAdmitsNobodyWhileAM
   }
   EXPECT_TRUE(TimeManager::instance->IsPause()) << "the last guest to leave opens the move";
   EXPECT_EQ(GuestCount(), 0);
+}
+
+TEST_F(GuestsTest, AGuestTheSkiResortTurnsAwayIsPaidForAndGoesOnAtOnce) {
+  Play("set bd_sm_skiresort 1");
+  EnterQuietCamp("SnowMountain");
+  B_SkiResort& resort = *B_SkiResort::uniqueInstance;
+  // At level 1 the resort hands out three skis, and all three are out.
+  for (int ski = 0; ski < 3; ++ski) resort.skis[ski]->Reserve();
+  GuestManager::instance->TryEnterGuest();
+  const Ref<Guest> guest = GuestManager::instance->guestList.at(0);
+
+  const auto waitFor = [this, &guest](auto&& holds) {
+    for (int frame = 0; frame < 200 * 60 && guest && !holds(); ++frame) game.Step();
+    ASSERT_TRUE(guest && holds());
+  };
+  waitFor([&] { return guest->serviceBuilding == &resort; });
+  waitFor([&] { return !guest->serviceBuilding; });
+  Play("expect-count EventBubble == 1");
+  const Vec2 door = guest->Position();
+  game.Wait(2);
+  EXPECT_GT(glm::distance(Vec2(guest->Position()), door), 0.5f) << "the guest still stands at the door";
 }
 
 class FullSideCampTest : public GuestTest, public testing::WithParamInterface<const char*> {};

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "ads/ad_system.h"
 #include "characters/worker.h"
 #include "characters/worker_manager.h"
 #include "core/game_manager.h"
@@ -61,6 +62,18 @@ TEST_F(CampWorkPanelsTest, AFreeDrawIsNotLostByClosingThePanelOrTheGameAsTheVide
     EXPECT_EQ(PrefsStore::GetInt("recru_exist"), 1) << ending;
     if (gameEnded) Play("back\nwait 0.5");
   }
+}
+
+TEST_F(CampWorkPanelsTest, AFreeDrawWaitsBehindTheNextVideo) {
+  EnterCamp();
+  UIManager::instance->ShowRecruit();
+  Play("wait 0.4\npress OnClickAdRecruit\nuntil-count StandInVideo == 0 4");
+  AdSystem::ShowAd([] {});
+  Play(R"(wait 1.5
+          expect-count StandInVideo == 1
+          expect recru_exist == 0
+          until-count StandInVideo == 0 4
+          until recru_exist == 1 3)");
 }
 
 TEST_F(CampWorkPanelsTest, AResearchThatStopsUnderTheOpenPanelIsOfferedToContinueWithoutNewMaterials) {

@@ -44,11 +44,9 @@ void BuildRenameQuestion(SceneObject& root) {
 
 void BuildCampNaming(SceneObject& root) {
   UI_CampNaming& panel = root.Add<UI_CampNaming>();
-  // Above the middle, where a phone's keyboard does not reach.
-  SceneObject& body =
-      kit::Panel(root, HANDLER(panel, DestroySelf), kit::Words("camp_naming/text", 0), {620, 420}, {0, 160}).body;
-  // The name has been paid for, so a stray tap beside the board must not throw it away.
-  root.Find("BgClickListener")->Get<Button>()->onClick = nullptr;
+  // Above the middle, where a phone's keyboard does not reach. The name has been paid for, so the only way out is
+  // to confirm one: there is no close button, and a tap beside the board does nothing.
+  SceneObject& body = kit::Panel(root, {}, kit::Words("camp_naming/text", 0), {620, 420}, {0, 160}).body;
   kit::Label(body, kit::Words("camp_naming/text", 1), {0, 274}, {540, 64}, 28);
   panel.inputField = &kit::Field(body, kit::Words("camp_naming/text", 3), {0, 178}, {540, 92});
   kit::TextButton(body, HANDLER(panel, OnClickSubmit), kit::Words("camp_naming/text", 4), {0, 44}, {340, 96},
