@@ -13,7 +13,8 @@ constexpr float kNarrowestForCat = 600;
 // The title plate's width, and what a board keeps beside it: for the cat and the close button, or for the button only.
 constexpr float kLeastPlate = 330;
 constexpr float kRoomBesidePlate = 270;
-constexpr float kRoomForCloseButton = 228;
+// A plate this much narrower than its board keeps its leaves clear of the close button.
+constexpr float kRoomForCloseButton = 248;
 
 SceneObject& FullScreen(SceneObject& root, std::string name) { return root.AddChild(std::move(name)).Stretch(); }
 
