@@ -74,6 +74,7 @@ void GameManager::OnBegin() {
     CheckBusinessTripReward();
     if (isActiveLoginBonus) CheckLoginBonus();
   }
+  UIManager::instance->ShowOwedCampNaming();
   UIManager::instance->UpdateTopUISkin();
 }
 

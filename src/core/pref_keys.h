@@ -27,6 +27,8 @@ inline constexpr std::string_view kWorldIsNew = "wo_first";
 inline constexpr Family kBuildObjectiveClaimed{"quest_mini"};
 
 inline constexpr std::string_view kCampName = "camp_name";
+// 1 while a rename has been paid for and no name has been confirmed. Absent otherwise.
+inline constexpr std::string_view kRenameOwed = "camp_name_owed";
 inline constexpr std::string_view kCampLevel = "cp_lv";
 inline constexpr std::string_view kCampExp = "cp_exp";
 inline constexpr std::string_view kReputation = "reputation";

@@ -4,6 +4,7 @@
 #include "core/sound_manager.h"
 #include "core/text_manager.h"
 #include "platform/widgets/input_field.h"
+#include "ui/owed_rename.h"
 #include "ui/ui_manager.h"
 
 void UI_CampNaming::OnBegin() {
@@ -15,6 +16,7 @@ void UI_CampNaming::OnBegin() {
 
 void UI_CampNaming::OnClickSubmit() {
   if (IsClosing()) return;
+  OwedRename::Settle();
   PlayerData::SetCampName(inputField->text);
   UIManager::instance->RefreshCampUI();
   PlayUISound(&SoundManager::sfx_UI_Common);

@@ -1,5 +1,6 @@
 // The dialog in which the player renames the camp. The rename is paid for before it opens, so it closes only when a
-// name is confirmed; its field starts with the current name, which the player may keep.
+// name is confirmed, and a camp entered before that opens it again (OwedRename); its field starts with the current
+// name, which the player may keep.
 #pragma once
 
 #include "ui/ui_save_memory_panel.h"

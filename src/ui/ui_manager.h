@@ -136,6 +136,8 @@ class UIManager final : public SceneComponent {
   void ShowDonation();
   UI_LevelUpPanel* ShowBuildingLevelUp();
   void ShowCampNaming();
+  // Again, free, when a rename was paid for and the game was killed, quit or left before a name was confirmed.
+  void ShowOwedCampNaming();
   void ShowMap();
   void ShowSelectWorker();
   void ShowBuyMap(const std::string& mapname, int price);

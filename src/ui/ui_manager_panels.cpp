@@ -18,6 +18,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/system/log.h"
 #include "ui/korean_text.h"
+#include "ui/owed_rename.h"
 #include "ui/ui_are_you_sure_panel.h"
 #include "ui/ui_camp_level_up.h"
 #include "ui/ui_game_close.h"
@@ -151,7 +152,12 @@ void UIManager::PayForRenaming() {
     return;
   }
   PlayerData::AddGoldCone(-kRenamePrice);
+  OwedRename::Owe();
   ShowCampNaming();
+}
+
+void UIManager::ShowOwedCampNaming() {
+  if (OwedRename::IsOwed()) OpenSilently("CampNaming", *cameraSpace);
 }
 
 void UIManager::ShowCampLevelUp(int upLevel) {
