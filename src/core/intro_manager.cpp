@@ -13,6 +13,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
+#include "platform/widgets/text.h"
 #include "ui/pop.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr float kTimeLimit = 1;
 constexpr float kFadeSeconds = 2;
 constexpr int kGreetingLine = 17;
 constexpr int kQuestionLine = 18;
+constexpr float kSecondsPerDot = 0.5f;
 }  // namespace
 
 void IntroManager::OnBegin() {
@@ -104,24 +106,23 @@ Routine IntroManager::FadeOut() {
   StartRoutine(SetNameRoutine());
 }
 
-Routine IntroManager::TypeRoutine(int line, float secondsPerCharacter) {
-  const std::string text = TextManager::instance().GetUIText("intro/text", line);
-  for (int shown = 1, length = CharacterCount(text); shown <= length; ++shown) {
-    txt_Dialogue->text = FirstCharacters(text, shown);
+// The whole text is laid out at once and its characters appear where they will stand, so that a word does not start on
+// one line and jump to the next as it grows.
+Routine IntroManager::TypeRoutine(std::string text, float secondsPerCharacter) {
+  txt_Dialogue->text = std::move(text);
+  for (std::size_t shown = 1, length = CharacterCount(txt_Dialogue->text); shown <= length; ++shown) {
+    txt_Dialogue->shownCharacters = shown;
     co_await Seconds(secondsPerCharacter);
   }
+  txt_Dialogue->shownCharacters = Text::kAllCharacters;
 }
 
 Routine IntroManager::SetNameRoutine() {
-  txt_Dialogue->text.clear();
-  for (int dot = 0; dot < 3; ++dot) {
-    txt_Dialogue->text += '.';
-    co_await Seconds(0.5);
-  }
+  co_await TypeRoutine("...", kSecondsPerDot);
   co_await Seconds(0.5);
-  co_await TypeRoutine(kGreetingLine, 0.1f);
+  co_await TypeRoutine(TextManager::instance().GetUIText("intro/text", kGreetingLine), 0.1f);
   co_await Seconds(0.5);
-  co_await TypeRoutine(kQuestionLine, 0.04f);
+  co_await TypeRoutine(TextManager::instance().GetUIText("intro/text", kQuestionLine), 0.04f);
   co_await Seconds(1);
   txt_Dialogue->text.clear();
   Pop::In(*namingPanel);

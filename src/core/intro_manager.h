@@ -51,7 +51,7 @@ class IntroManager final : public SceneComponent {
   Routine CartoonTimer();
   Routine FadeOut();
   Routine SetNameRoutine();
-  Routine TypeRoutine(int line, float secondsPerCharacter);
+  Routine TypeRoutine(std::string text, float secondsPerCharacter);
 
   bool bgPreventDouble = false;
   int currentCartoonIndex = 0;

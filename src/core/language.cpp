@@ -4,14 +4,31 @@
 #include "platform/storage/prefs_store.h"
 #include "platform/system/application.h"
 #include "platform/system/log.h"
+#include "platform/text/writing.h"
 
 namespace {
 
-constexpr std::string_view kNames[kLanguageCount] = {
-    "English", "Korean",     "Japanese", "ChineseSimplified", "ChineseTraditional", "French",     "German",
-    "Italian", "Portuguese", "Russian",  "Spanish",           "Vietnamese",         "Indonesian",
+struct LanguageRow {
+  std::string_view name;
+  Writing writing = Writing::Alphabetic;
 };
-static_assert(!kNames[kLanguageCount - 1].empty(), "every language names its text table");
+
+constexpr LanguageRow kLanguages[kLanguageCount] = {
+    {"English"},
+    {"Korean", Writing::Korean},
+    {"Japanese", Writing::Japanese},
+    {"ChineseSimplified", Writing::SimplifiedChinese},
+    {"ChineseTraditional", Writing::TraditionalChinese},
+    {"French"},
+    {"German"},
+    {"Italian"},
+    {"Portuguese"},
+    {"Russian"},
+    {"Spanish"},
+    {"Vietnamese"},
+    {"Indonesian"},
+};
+static_assert(!kLanguages[kLanguageCount - 1].name.empty(), "every language names its text table");
 
 struct LocaleRow {
   std::string_view start;
@@ -41,7 +58,8 @@ constexpr LocaleRow kLocales[] = {
 
 }  // namespace
 
-std::string_view LanguageName(Language language) { return kNames[static_cast<int>(language)]; }
+std::string_view LanguageName(Language language) { return kLanguages[static_cast<int>(language)].name; }
+Writing WritingOf(Language language) { return kLanguages[static_cast<int>(language)].writing; }
 
 Language LanguageOfLocale(std::string_view locale) {
   for (const auto& [start, language] : kLocales) {

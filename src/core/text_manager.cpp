@@ -7,8 +7,8 @@
 #include "core/stored_value.h"
 #include "platform/system/application.h"
 #include "platform/system/assets.h"
-#include "platform/text/fonts.h"
 #include "platform/text/strings.h"
+#include "platform/text/writing.h"
 
 namespace {
 
@@ -49,19 +49,6 @@ TextManager& Storage() {
 
 const OnLaunch kReset([] { Storage() = {}; });
 
-CjkFace FaceOf(Language language) {
-  switch (language) {
-    case Language::Korean:
-      return CjkFace::Korean;
-    case Language::ChineseSimplified:
-      return CjkFace::SimplifiedChinese;
-    case Language::ChineseTraditional:
-      return CjkFace::TraditionalChinese;
-    default:
-      return CjkFace::Japanese;
-  }
-}
-
 }  // namespace
 
 TextManager& TextManager::instance() {
@@ -74,7 +61,7 @@ void TextManager::LoadText(Language language) {
   if (language == Language::None) language = LanguageOfLocale(Application::SystemLocale());
   m_node = Assets::LoadJson("Data/" + std::string(LanguageName(language)));
   m_language = language;
-  Fonts::SetCjkFace(FaceOf(language));
+  SetWriting(WritingOf(language));
   WriteNow(PrefKeys::kLanguage, static_cast<int>(language));
 }
 

@@ -1,7 +1,7 @@
 #include "core/text_manager.h"
 
 #include "platform/system/assets.h"
-#include "platform/text/fonts.h"
+#include "platform/text/writing.h"
 #include "support/game_test.h"
 
 namespace {
@@ -38,7 +38,7 @@ TEST_F(Texts, AStoredLanguageWinsOverTheSystemUnlessItDoesNotExist) {
   game.Set("language", 13);
   EXPECT_EQ(Launch().GetNoticeMsg(0), "바빠요");
   EXPECT_EQ(PrefsStore::GetInt("language"), 1);
-  EXPECT_EQ(Fonts::CurrentCjkFace(), CjkFace::Korean);
+  EXPECT_EQ(CurrentWriting(), Writing::Korean);
 }
 
 TEST_F(Texts, ABrokenTableLeavesTheLanguageAsItWas) {

@@ -41,6 +41,78 @@ TEST_F(Lettering, WrapsAndThenShrinksToFit) {
   EXPECT_FALSE(LayOutText({.text = "\U0001F408 \xff", .fontSize = 30}).hasEveryGlyph);
 }
 
+std::vector<std::u32string> Lines(const TextLayout& layout) {
+  std::vector<std::u32string> lines;
+  std::optional<float> baseline;
+  for (const TextLayout::Glyph& glyph : layout.glyphs) {
+    if (glyph.pen.y != baseline) lines.emplace_back();
+    baseline = glyph.pen.y;
+    lines.back() += glyph.character;
+  }
+  return lines;
+}
+
+std::u32string WithoutTrailingSpaces(std::u32string text) {
+  while (text.ends_with(U' ')) text.pop_back();
+  return text;
+}
+
+// Whether every line holds whole pieces of the text, a piece being what stands between two "|".
+bool HoldsWholePieces(const std::vector<std::u32string>& lines, std::u32string_view pieces) {
+  std::size_t next = 0;
+  for (const std::u32string& line : lines) {
+    std::u32string taken;
+    while (WithoutTrailingSpaces(taken) != line) {
+      if (next > pieces.size() || WithoutTrailingSpaces(taken).size() > line.size()) return false;
+      const std::size_t end = std::min(pieces.find(U'|', next), pieces.size());
+      taken += pieces.substr(next, end - next);
+      next = end + 1;
+    }
+  }
+  return next > pieces.size();
+}
+
+TEST_F(Lettering, EastAsianLinesKeepPhrasesAndWordsWholeAndStartWithACharacterThatMayStartOne) {
+  constexpr std::u32string_view kMayNotStartALine =
+      U"ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ、。，．！？）」』：；";
+  constexpr float kEm = 30;
+  struct Case {
+    Writing writing;
+    // "|" parts the phrases, or the words, that a reader keeps on one line.
+    std::u32string_view pieces;
+    float ems;
+    bool shrinks = false;
+  };
+  const Case kCases[] = {
+      {Writing::Japanese, U"評判|800が|必要", 6},
+      {Writing::Japanese, U"旅の|間は|仲間が|おもてなし。|こちらが|売り上げです！", 7.5},
+      {Writing::Japanese, U"極めました！|もう|学ぶ|ことは|ありません。", 7.5},
+      {Writing::Japanese, U"食べものが|ありません。|ベリーを|つむか|料理しよう！", 6.5},
+      {Writing::Japanese, U"いっぱい|出たね！|指でなぞって|拾ってね。", 6.5},
+      {Writing::Japanese, U"めずらしい|お客さんが|来やすくなります。", 9.5},
+      {Writing::Japanese, U"セーブデータが|壊れていた|ため、|最後の|正常な|コピーから|再開します。", 8},
+      {Writing::Japanese, U"ニンジンジュース", 5, true},
+      {Writing::SimplifiedChinese, U"需|要|声|望|800|才|能|研|究。", 5},
+      {Writing::TraditionalChinese, U"「我|們|的|營|地」|需|要|聲|望|800。", 4.5},
+      {Writing::Korean, U"여행하는 |동안 |친구들이 |손님을 |맞았어요.", 6},
+  };
+  for (const Case& c : kCases) {
+    std::u32string text(c.pieces);
+    std::erase(text, U'|');
+    SCOPED_TRACE(EncodeUtf8(text));
+    const TextLayout layout = LayOutText({.text = EncodeUtf8(text),
+                                          .box = {c.ems * kEm, 400},
+                                          .fontSize = kEm,
+                                          .minFontSize = 14,
+                                          .writing = c.writing});
+    const std::vector<std::u32string> lines = Lines(layout);
+    EXPECT_TRUE(HoldsWholePieces(lines, c.pieces)) << fmt::format("{} lines", lines.size());
+    for (const std::u32string& line : lines) EXPECT_EQ(kMayNotStartALine.find(line.front()), std::u32string::npos);
+    EXPECT_EQ(layout.fontSize < kEm, c.shrinks);
+    EXPECT_TRUE(layout.fits);
+  }
+}
+
 TEST_F(Lettering, AColourTagColoursOnlyWhatItEncloses) {
   const TextLayout layout = LayOutText({.text = "a<color=#ffff00ff>b</color><color=x>", .fontSize = 30});
   ASSERT_EQ(layout.glyphs.size(), 11);

@@ -76,8 +76,9 @@ void ExpectText(Playtest& game, const std::string& text) {
   game.GetEngine();
   std::string found;
   for (const Ref<Text>& label : VisibleLabels()) {
-    if (label->text.find(text) != std::string::npos) return;
-    found += fmt::format(" \"{}\"", OnOneLine(label->text));
+    const std::string shown = label->ShownText();
+    if (shown.find(text) != std::string::npos) return;
+    found += fmt::format(" \"{}\"", OnOneLine(shown));
   }
   throw PlayFailure(fmt::format("expected a label with \"{}\", found{}", text, found.empty() ? " none" : found));
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/system/assets.h"
+#include "platform/text/writing.h"
 
 namespace Fonts {
 namespace {
@@ -49,13 +50,12 @@ class Face {
   std::unordered_map<char32_t, std::optional<float>> advances_;
 };
 
-CjkFace g_cjkFace = CjkFace::Japanese;
-
 Face& FaceFor(char32_t character) {
   static Face latin("fonts/Comfortaa-Bold.ttf", 0);
   if (latin.Advance(character)) return latin;
   static std::map<CjkFace, Face> cjk;
-  return cjk.try_emplace(g_cjkFace, "fonts/NotoSansCJK-Bold.ttc", static_cast<long>(g_cjkFace)).first->second;
+  const CjkFace face = FaceOf(CurrentWriting());
+  return cjk.try_emplace(face, "fonts/NotoSansCJK-Bold.ttc", static_cast<long>(face)).first->second;
 }
 
 // The inked part of an 8-bit surface with one clear pixel around it, which lets its edge be sampled smoothly.
@@ -80,8 +80,6 @@ GlyphBitmap Trim(const SDL_Surface& surface, Vec2Int pen) {
 }
 }  // namespace
 
-void SetCjkFace(CjkFace face) { g_cjkFace = face; }
-CjkFace CurrentCjkFace() { return g_cjkFace; }
 std::optional<float> Advance(char32_t character) { return FaceFor(character).Advance(character); }
 
 GlyphBitmap Rasterize(char32_t character, int pixels) {

@@ -1,4 +1,5 @@
-// The game's lettering: Comfortaa Bold, falling back glyph by glyph to Noto Sans CJK. The backend provides it.
+// The game's lettering: Comfortaa Bold, falling back glyph by glyph to Noto Sans CJK in the face of the current
+// writing. The backend provides it.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +7,6 @@
 #include <vector>
 
 #include "platform/system/math.h"
-
-// The same character is written differently in each; the values are the faces' places in the font collection.
-enum class CjkFace { Japanese = 0, Korean = 1, SimplifiedChinese = 2, TraditionalChinese = 3 };
 
 struct GlyphBitmap {
   Vec2Int size;
@@ -19,8 +17,6 @@ struct GlyphBitmap {
 
 namespace Fonts {
 
-void SetCjkFace(CjkFace face);
-CjkFace CurrentCjkFace();
 // In ems; none when neither font has the character.
 std::optional<float> Advance(char32_t character);
 GlyphBitmap Rasterize(char32_t character, int pixels);

@@ -1,5 +1,7 @@
 #include "platform/text/glyph_atlas.h"
 
+#include "platform/text/writing.h"
+
 namespace {
 constexpr Vec2Int kSize{1024, 1024};
 constexpr int kSolidSize = 4;
@@ -102,7 +104,7 @@ GlyphAtlas::Shape GlyphAtlas::Store(const GlyphBitmap& bitmap, int pixels) {
 
 const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t character, float pixels) {
   const int size = RasterSize(pixels);
-  const std::uint64_t key = std::uint64_t{character} << 32 | size << 8 | static_cast<int>(Fonts::CurrentCjkFace());
+  const std::uint64_t key = std::uint64_t{character} << 32 | size << 8 | static_cast<int>(FaceOf(CurrentWriting()));
   const auto [entry, isNew] = glyphs_.try_emplace(key);
   std::optional<Glyph>& glyph = entry->second;
   if (isNew) {

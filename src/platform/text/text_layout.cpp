@@ -1,9 +1,9 @@
 #include "platform/text/text_layout.h"
 
-#include <linebreak.h>
-
 #include <charconv>
 
+#include "platform/text/fonts.h"
+#include "platform/text/line_breaks.h"
 #include "platform/text/strings.h"
 
 namespace {
@@ -13,9 +13,11 @@ constexpr float kBaseline = 0.88f;
 
 struct Letter {
   char32_t character;
+  // Its place in the text, in characters.
+  std::size_t source;
   std::optional<Color> color;
   float advance = 0;
-  bool mayBreakAfter = false;
+  BreakChance breakAfter = BreakChance::None;
 };
 
 struct Line {
@@ -50,22 +52,6 @@ bool ConsumeTag(std::u32string_view& text, std::optional<Color>& color) {
   return true;
 }
 
-bool IsHangul(char32_t character) { return character >= U'가' && character <= U'힣'; }
-
-void MarkBreaks(std::vector<Letter>& letters) {
-  [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
-  std::vector<utf32_t> characters(letters.size());
-  std::ranges::transform(letters, characters.begin(), &Letter::character);
-  std::vector<char> breaks(letters.size());
-  // The strict rules keep small kana and the long vowel mark from starting a line.
-  set_linebreaks_utf32(characters.data(), characters.size(), "und-strict", breaks.data());
-  for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
-    // The standard lets Korean break between any two syllables; readers expect whole words.
-    const bool insideKoreanWord = characters[i] != U' ' && IsHangul(characters[i + 1]);
-    letters[i].mayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord;
-  }
-}
-
 std::vector<Letter> ReadLetters(const TextRequest& request, bool& hasEveryGlyph) {
   std::vector<Letter> letters;
   const std::u32string decoded = DecodeUtf8(request.text);
@@ -74,10 +60,14 @@ std::vector<Letter> ReadLetters(const TextRequest& request, bool& hasEveryGlyph)
     if (request.richText && ConsumeTag(rest, color)) continue;
     const std::optional<float> advance = rest.front() == U'\n' ? 0.0f : Fonts::Advance(rest.front());
     hasEveryGlyph = hasEveryGlyph && advance;
-    letters.push_back({advance ? rest.front() : U'?', color, advance ? *advance : Fonts::Advance(U'?').value_or(0)});
+    letters.push_back({advance ? rest.front() : U'?', decoded.size() - rest.size(), color,
+                       advance ? *advance : Fonts::Advance(U'?').value_or(0)});
     rest.remove_prefix(1);
   }
-  if (!letters.empty()) MarkBreaks(letters);
+  std::u32string characters(letters.size(), U' ');
+  std::ranges::transform(letters, characters.begin(), &Letter::character);
+  const std::vector<BreakChance> chances = FindBreakChances(characters, request.writing);
+  for (std::size_t i = 0; i < letters.size(); ++i) letters[i].breakAfter = chances[i];
   return letters;
 }
 
@@ -92,20 +82,28 @@ Lines BreakLines(const std::vector<Letter>& letters, float limit) {
     result.lines.push_back({begin, end, width});
   };
   std::size_t begin = 0;
+  // Where the line could end between words, and where inside one.
   std::size_t lastBreak = 0;
+  std::size_t lastCut = 0;
   float width = 0;
   for (std::size_t i = 0; i < letters.size();) {
     const Letter& letter = letters[i];
     if (letter.character == U'\n') {
       close(begin, i++);
     } else if (width + letter.advance > limit && letter.character != U' ' && i > begin) {
-      result.cutAWord = result.cutAWord || lastBreak <= begin;
-      if (lastBreak > begin) i = lastBreak;
+      const bool cuts = lastBreak <= begin;
+      result.cutAWord = result.cutAWord || cuts;
+      if (!cuts) {
+        i = lastBreak;
+      } else if (lastCut > begin) {
+        i = lastCut;
+      }
       close(begin, i);
     } else {
       width += letter.advance;
       ++i;
-      if (letter.mayBreakAfter) lastBreak = i;
+      if (letter.breakAfter == BreakChance::BetweenWords) lastBreak = i;
+      if (letter.breakAfter != BreakChance::None) lastCut = i;
       continue;
     }
     begin = i;
@@ -136,7 +134,8 @@ TextLayout LayOutText(const TextRequest& request) {
   for (const Line& line : broken.lines) {
     float x = (broken.size.x - line.width) * static_cast<float>(request.align) / 2;
     for (std::size_t i = line.begin; i < line.end; ++i) {
-      layout.glyphs.push_back({letters[i].character, Vec2{x, baseline} * layout.fontSize, letters[i].color});
+      layout.glyphs.push_back(
+          {letters[i].character, letters[i].source, Vec2{x, baseline} * layout.fontSize, letters[i].color});
       x += letters[i].advance;
     }
     baseline -= kLineHeight;

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "platform/system/color.h"
-#include "platform/text/fonts.h"
+#include "platform/system/math.h"
+#include "platform/text/writing.h"
 
 enum class Align { Left, Centre, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -21,12 +22,15 @@ struct TextRequest {
   bool wrap = true;
   // Reads <color=#rrggbb> and <color=#rrggbbaa> up to </color>.
   bool richText = true;
-  CjkFace face = CjkFace::Japanese;
+  // Chooses the lettering and where lines may end.
+  Writing writing = Writing::Alphabetic;
 };
 
 struct TextLayout {
   struct Glyph {
     char32_t character;
+    // Its place in the text, in characters, colour tags included.
+    std::size_t source;
     // On the baseline, from the upper left of the block, y up.
     Vec2 pen;
     std::optional<Color> color;

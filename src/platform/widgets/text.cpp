@@ -5,18 +5,23 @@
 #include "platform/render/painter.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/glyph_atlas.h"
+#include "platform/text/strings.h"
 
 const TextLayout& Text::Layout() const {
   const Vec2 box = Object().RectSize();
-  const CjkFace face = Fonts::CurrentCjkFace();
-  const auto wanted = std::tie(text, box, fontSize, minFontSize, align, wrap, richText, face);
+  const Writing writing = CurrentWriting();
+  const auto wanted = std::tie(text, box, fontSize, minFontSize, align, wrap, richText, writing);
   auto laidOut = std::tie(request_.text, request_.box, request_.fontSize, request_.minFontSize, request_.align,
-                          request_.wrap, request_.richText, request_.face);
+                          request_.wrap, request_.richText, request_.writing);
   if (laidOut != wanted) {
     laidOut = wanted;
     layout_ = LayOutText(request_);
   }
   return layout_;
+}
+
+std::string Text::ShownText() const {
+  return shownCharacters < text.size() ? FirstCharacters(text, static_cast<int>(shownCharacters)) : text;
 }
 
 Rect Text::Block(const Rect& rect) const {
@@ -36,6 +41,7 @@ void Text::Draw(Painter& painter, const Rect& rect) {
   for (const bool outline : {true, false}) {
     if (outline && outlineColor.a <= 0) continue;
     for (const TextLayout::Glyph& placed : layout_.glyphs) {
+      if (placed.source >= shownCharacters) break;
       const GlyphAtlas::Glyph* glyph = atlas.Find(placed.character, pixels);
       if (!glyph) continue;
       const GlyphAtlas::Shape& shape = outline ? glyph->outline : glyph->fill;

@@ -1,6 +1,8 @@
 // A label. It wraps and shrinks to fit its object's rectangle; a side of 0 sets no limit.
 #pragma once
 
+#include <limits>
+
 #include "platform/render/renderer.h"
 #include "platform/text/text_layout.h"
 
@@ -12,6 +14,8 @@ class Text final : public Renderer {
   Rect Bounds(const Rect& rect) const override;
   // The lines as they are drawn now: their size, and whether they fit.
   const TextLayout& Layout() const;
+  // What the player sees of the text: all of it, or the characters typed out so far.
+  std::string ShownText() const;
   // Where the lines lie in that rectangle of the object.
   Rect Block(const Rect& rect) const;
 
@@ -24,6 +28,9 @@ class Text final : public Renderer {
   // Switch it off for what the player typed.
   bool richText = true;
   Color outlineColor = Colors::kClear;
+  // For a text that types itself out: only its first characters are drawn, each where it stands in the whole text.
+  std::size_t shownCharacters = kAllCharacters;
+  static constexpr std::size_t kAllCharacters = std::numeric_limits<std::size_t>::max();
 
  private:
   mutable TextRequest request_;
