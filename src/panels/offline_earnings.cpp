@@ -5,8 +5,10 @@
 #include <string>
 
 #include "core/pref_keys.h"
+#include "core/stored_value.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/system/log.h"
+#include "platform/system/math.h"
 #include "platform/text/strings.h"
 
 namespace {
@@ -49,5 +51,15 @@ void Owe(const OfflineEarnings& earnings) {
 }
 
 void Settle() { PrefsStore::DeleteKey(PrefKeys::kOwedEarnings); }
+
+void OweAbsence(int seconds) {
+  PrefsStore::SetInt(PrefKeys::kOwedAbsence, SaturatingAdd(ReadCount(PrefKeys::kOwedAbsence), seconds));
+}
+
+int TakeAbsence() {
+  const int seconds = ReadCount(PrefKeys::kOwedAbsence);
+  PrefsStore::DeleteKey(PrefKeys::kOwedAbsence);
+  return seconds;
+}
 
 }  // namespace OwedEarnings

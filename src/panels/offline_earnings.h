@@ -1,5 +1,6 @@
 // What the camp earned while the player was away. Once they are on the screen they are the player's: they stay in the
-// save until they are paid, so that a kill, a trip or a quit before that only puts them off to the next chance.
+// save until they are paid, so that a kill, a trip or a quit before that only puts them off to the next chance. So does
+// an absence that waits behind them to be drawn.
 #pragma once
 
 #include <optional>
@@ -22,5 +23,10 @@ std::optional<OfflineEarnings> Read();
 void Owe(const OfflineEarnings& earnings);
 // In the frame that pays them.
 void Settle();
+
+// An absence that has earned earnings which are drawn only later. Absences owed one after another add up.
+void OweAbsence(int seconds);
+// The seconds owed, which are then no longer owed; 0 when there are none.
+int TakeAbsence();
 
 }  // namespace OwedEarnings

@@ -109,6 +109,45 @@ TEST_F(TimeAway, EarningsOnTheScreenAreOwedUntilTheyArePaidWhateverEndsTheGame) 
   }
 }
 
+TEST_F(TimeAway, AnAbsenceBehindOwedEarningsIsPaidOnceWhateverComesBeforeThoseArePaid) {
+  constexpr int kEarned = 4 * 40 / 4;
+  const std::pair<const char*, std::function<void()>> routes[] = {
+      {"nothing", [] {}},
+      {"a short trip to the background", [this] { game.Pause(10); }},
+      {"another kill", [this] { Restart(60); }},
+      {"a quit",
+       [this] {
+         game.Quit();
+         EnterCamp();
+       }},
+      {"a trip to a side camp",
+       [this] {
+         Travel("Cave");
+         Travel("Main");
+       }},
+  };
+  for (const auto& [route, play] : routes) {
+    SCOPED_TRACE(route);
+    EnterWithRestlessCats(1);
+    const int before = PlayerData::PineCone();
+    // Killed with the earnings of four hours on the screen, then away four hours more.
+    Restart(4 * kHour);
+    Restart(4 * kHour);
+    Play("expect-panel LoginBonus");
+    play();
+    game.Wait(0.5);
+    for (int panel = 0; panel < 3 && GameManager::instance->isActiveLoginBonusObject; ++panel) {
+      Play(R"(back
+              wait 0.5)");
+    }
+    EXPECT_EQ(PlayerData::PineCone(), before + 2 * kEarned) << "both absences, each once";
+    Restart(60);
+    Play("expect-count LoginBonus == 0");
+    EXPECT_EQ(PlayerData::PineCone(), before + 2 * kEarned);
+    game.Kill();
+  }
+}
+
 TEST_F(TimeAway, EarningsDoubledByAVideoArePaidOnceThoughTheGameIsKilledAtOnce) {
   EnterWithRestlessCats(1);
   const int before = PlayerData::PineCone();
