@@ -9,6 +9,13 @@
 #include "items/item.h"
 
 struct OfflineEarnings {
+  // The most gold cones, and of each item, that one absence earns.
+  static constexpr int kMostGoldCones = 10;
+  static constexpr int kMostOfAnItem = 5;
+
+  // As a video leaves them; a count at the top of its range stays there.
+  OfflineEarnings Doubled() const;
+
   int pineCone = 0;
   int goldCone = 0;
   std::vector<Item> items;
