@@ -111,14 +111,17 @@ void GameManager::CheckLoginBonus() {
     TakeSecondsAway(AwayUse::Earnings);
     return;
   }
-  // Shown before and never paid: the game was killed, or the scene changed, first.
+  // An absence that earns is owed at once, in the save, for the clock is written again before it may be paid.
+  if (PrefsStore::GetInt(PrefKeys::kCampYield) > 0 && SecondsAway(AwayUse::Earnings) >= kLeastSecondsAway) {
+    OwedEarnings::OweAbsence(TakeSecondsAway(AwayUse::Earnings));
+  }
+  // Shown before and never paid: the game was killed, or the scene changed, first. The absence waits behind them.
   if (const std::optional<OfflineEarnings> owed = OwedEarnings::Read()) {
     UIManager::instance->ShowLoginBonus(*owed);
     return;
   }
-  if (PrefsStore::GetInt(PrefKeys::kCampYield) <= 0) return;
-  if (SecondsAway(AwayUse::Earnings) >= kLeastSecondsAway) {
-    UIManager::instance->ShowLoginBonus(TakeSecondsAway(AwayUse::Earnings));
+  if (const int away = OwedEarnings::TakeAbsence(); away >= kLeastSecondsAway) {
+    UIManager::instance->ShowLoginBonus(away);
   }
 }
 

@@ -25,8 +25,7 @@ class GameManager final : public SceneComponent {
   void ChangeMap(std::string_view name);
   void CheckBusinessTripReward();
   void CheckLoginBonus();
-  // The offline earnings on the screen have been paid. Owed ones that were shown again at a start leave the time away
-  // before that start still to be paid, in a panel of its own.
+  // The offline earnings on the screen have been paid. An absence owed behind them is paid next, in a panel of its own.
   void OnLoginBonusPaid();
 
   // Called by the world clock.

@@ -7,6 +7,7 @@
 #include "items/item_ids.h"
 #include "items/pending_output.h"
 #include "platform/storage/prefs_store.h"
+#include "platform/system/log.h"
 #include "quests/quest_manager.h"
 #include "ui/ui_manager.h"
 #include "world/world.h"
@@ -71,6 +72,11 @@ void PlayerData::StartingItem() {
 }
 
 void PlayerData::AddItem(const Item& item) {
+  // A payment never takes a count down.
+  if (item.Count() < 0) {
+    Log::Error("{} of item {} cannot be added", item.Count(), item.ID());
+    return;
+  }
   // `item` may be one of the inventory's own stacks, which adding moves.
   const Item added = item;
   ItemList().AddItem(added);

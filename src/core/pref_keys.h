@@ -88,6 +88,9 @@ inline constexpr std::string_view kAwayGivenToEarnings = "away_earnings";
 inline constexpr std::string_view kAwayGivenToEnergy = "away_energy";
 // The offline earnings that have been shown and not yet paid. Absent while none are owed.
 inline constexpr std::string_view kOwedEarnings = "lb_owed";
+// Seconds away that have earned offline earnings not yet drawn, because owed ones are to be paid first. Unlike the
+// counts above they outlast a write of the clock. Absent while there are none.
+inline constexpr std::string_view kOwedAbsence = "lb_away";
 // The prefix of a StoredClock: when the cats that stay at home were put away for a trip. Absent while none is under
 // way.
 inline constexpr std::string_view kHomeCatsLeftClock = "bt_left_";

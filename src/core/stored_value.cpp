@@ -5,7 +5,10 @@
 #include "platform/system/math.h"
 
 int ReadIntInRange(std::string_view key, int fallback, int low, int high) {
-  const int stored = PrefsStore::GetInt(key, fallback);
+  return BringIntoRange(key, PrefsStore::GetInt(key, fallback), low, high);
+}
+
+int BringIntoRange(std::string_view key, int stored, int low, int high) {
   const int value = Clamp(stored, low, high);
   if (value != stored) Log::Warning("The save's \"{}\" is {}, which cannot be; using {}", key, stored, value);
   return value;

@@ -26,7 +26,7 @@ bool Chance(int percent) { return Random::Range(0, 100) < percent; }
 
 // Fewer of what is worth more.
 int GetAmount(int rank) {
-  if (rank <= 3) return Random::Range(3, 6);
+  if (rank <= 3) return Random::Range(3, OfflineEarnings::kMostOfAnItem + 1);
   return rank <= 6 ? Random::Range(2, 5) : Random::Range(1, 3);
 }
 
@@ -45,7 +45,7 @@ void UI_LoginBonusPanel::Init(int time) {
 
   const int goldChance = 3 * hours + 2;
   const int itemChances[] = {3 * hours + 17, 2 * hours + 3, hours + 1};
-  if (Chance(goldChance)) earned.goldCone = Random::Range(3, 11);
+  if (Chance(goldChance)) earned.goldCone = Random::Range(3, OfflineEarnings::kMostGoldCones + 1);
   for (const int chance : itemChances) {
     if (Chance(chance)) earned.items.push_back(DrawItem());
   }
@@ -74,9 +74,7 @@ void UI_LoginBonusPanel::OnClickAd() {
 }
 
 void UI_LoginBonusPanel::AdCallback() {
-  earnings.pineCone = SaturatingMul(earnings.pineCone, 2);
-  earnings.goldCone *= 2;
-  for (Item& item : earnings.items) item.SetCount(2 * item.Count());
+  earnings = earnings.Doubled();
   DestroyWithoutSound();
 }
 

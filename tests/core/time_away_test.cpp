@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kHour = 3600;
+// What the camp of one tent earns in four hours away.
+constexpr int kEarnedInFourHours = 4 * 40 / 4;
 // A cat that does not regenerate, so that only the time away gives it energy; it holds up to 100.
 constexpr const char* kRestlessCat = "{}_{},10,0,50,10,0,10,10,0";
 
@@ -29,6 +31,19 @@ class TimeAway : public WorkerTest {
   void Travel(const char* camp) {
     GameManager::instance->ChangeMap(camp);
     game.Wait(1);
+  }
+  void ToTheCaveAndBack() {
+    Travel("Cave");
+    Travel("Main");
+  }
+
+  // Into the camp, then killed and back four hours later, to its earnings. Gives the pine cones held before.
+  int ComeBackToEarnings() {
+    EnterWithRestlessCats(1);
+    const int before = PlayerData::PineCone();
+    Restart(4 * kHour);
+    Play("expect-panel LoginBonus");
+    return before;
   }
 
   // Comes back from the background and takes the earnings.
@@ -52,8 +67,7 @@ TEST_F(TimeAway, AnAbsenceIsPaidOnceWhicheverWayTheGameGoesOn) {
       {"from the main camp's background, to a side camp and home",
        [this] {
          AwayAndPaid(2 * kHour);
-         Travel("Cave");
-         Travel("Main");
+         ToTheCaveAndBack();
        }},
       {"from the main camp's background, killed and started again",
        [this] {
@@ -74,7 +88,6 @@ TEST_F(TimeAway, AnAbsenceIsPaidOnceWhicheverWayTheGameGoesOn) {
 }
 
 TEST_F(TimeAway, EarningsOnTheScreenAreOwedUntilTheyArePaidWhateverEndsTheGame) {
-  constexpr int kEarned = 4 * 40 / 4;
   const std::pair<const char*, std::function<void()>> routes[] = {
       {"killed, then closed", [this] { Restart(60); }},
       {"in the background, killed, then closed",
@@ -82,18 +95,11 @@ TEST_F(TimeAway, EarningsOnTheScreenAreOwedUntilTheyArePaidWhateverEndsTheGame) 
          game.Pause(2 * kHour);
          Restart(60);
        }},
-      {"across a trip, then closed",
-       [this] {
-         Travel("Cave");
-         Travel("Main");
-       }},
+      {"across a trip, then closed", [this] { ToTheCaveAndBack(); }},
   };
   for (const auto& [route, play] : routes) {
     SCOPED_TRACE(route);
-    EnterWithRestlessCats(1);
-    const int before = PlayerData::PineCone();
-    Restart(4 * kHour);
-    Play("expect-panel LoginBonus");
+    const int before = ComeBackToEarnings();
     const std::optional<OfflineEarnings> shown = OwedEarnings::Read();
     play();
     game.Wait(0.5);
@@ -101,22 +107,52 @@ TEST_F(TimeAway, EarningsOnTheScreenAreOwedUntilTheyArePaidWhateverEndsTheGame) 
     Play(R"(expect-count LoginBonus == 1
             back
             wait 0.5)");
-    EXPECT_EQ(PlayerData::PineCone(), before + kEarned);
+    EXPECT_EQ(PlayerData::PineCone(), before + kEarnedInFourHours);
     Restart(60);
     Play("expect-count LoginBonus == 0");
-    EXPECT_EQ(PlayerData::PineCone(), before + kEarned);
+    EXPECT_EQ(PlayerData::PineCone(), before + kEarnedInFourHours);
+    game.Kill();
+  }
+}
+
+TEST_F(TimeAway, AnAbsenceBehindOwedEarningsIsPaidOnceWhateverComesBeforeThoseArePaid) {
+  const std::pair<const char*, std::function<void()>> routes[] = {
+      {"nothing", [] {}},
+      {"a short trip to the background", [this] { game.Pause(10); }},
+      {"another kill", [this] { Restart(60); }},
+      {"a quit",
+       [this] {
+         game.Quit();
+         EnterCamp();
+       }},
+      {"a trip to a side camp", [this] { ToTheCaveAndBack(); }},
+  };
+  for (const auto& [route, play] : routes) {
+    SCOPED_TRACE(route);
+    const int before = ComeBackToEarnings();
+    // Killed with them on the screen, then away four hours more.
+    Restart(4 * kHour);
+    Play("expect-panel LoginBonus");
+    play();
+    game.Wait(0.5);
+    for (int panel = 0; panel < 3 && GameManager::instance->isActiveLoginBonusObject; ++panel) {
+      Play(R"(back
+              wait 0.5)");
+    }
+    EXPECT_EQ(PlayerData::PineCone(), before + 2 * kEarnedInFourHours) << "both absences, each once";
+    Restart(60);
+    Play("expect-count LoginBonus == 0");
+    EXPECT_EQ(PlayerData::PineCone(), before + 2 * kEarnedInFourHours);
     game.Kill();
   }
 }
 
 TEST_F(TimeAway, EarningsDoubledByAVideoArePaidOnceThoughTheGameIsKilledAtOnce) {
-  EnterWithRestlessCats(1);
-  const int before = PlayerData::PineCone();
-  Restart(4 * kHour);
+  const int before = ComeBackToEarnings();
   Play("press OnClickAd");
   RunUntil([before] { return PlayerData::PineCone() > before; }, 6);
   const int paid = PlayerData::PineCone();
-  EXPECT_EQ(paid, before + 2 * 4 * 40 / 4);
+  EXPECT_EQ(paid, before + 2 * kEarnedInFourHours);
   Restart(60);
   Play("expect-count LoginBonus == 0");
   EXPECT_EQ(PlayerData::PineCone(), paid);

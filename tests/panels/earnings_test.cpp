@@ -1,5 +1,9 @@
+#include <climits>
+#include <string>
+
 #include "core/game_manager.h"
 #include "core/player_data.h"
+#include "items/item_bundle.h"
 #include "support/game_test.h"
 
 namespace {
@@ -70,6 +74,32 @@ TEST_F(Earnings, OnlyAFinishedVideoDoublesThem) {
           until iv_pc == 1200 6
           wait 1
           expect-panel none)");
+}
+
+TEST_F(Earnings, OwedEarningsBeyondWhatCanBeEarnedAreBroughtIntoRangeAndNeverLowerACount) {
+  // Each is paid once, after one at the top of its range was already held.
+  struct Close {
+    const char* how;
+    const char* script;
+    int times;
+  };
+  for (const auto& [how, script, times] :
+       {Close{"closed", "back", 1}, Close{"doubled by a video", "press OnClickAd", 2}}) {
+    SCOPED_TRACE(how);
+    game.Set("iv_first", 0);
+    game.Set("iv_pc", 50);
+    game.Set("iv_gc", 50);
+    game.Set("iv23", 7);
+    game.Set("lb_owed", "2147483647,2147483647,23:2147483647");
+    EnterCamp();
+    EXPECT_TRUE(Warned("lb_owed"));
+    Play(std::string(script) + R"(
+         until-count LoginBonus == 0 6)");
+    EXPECT_EQ(PlayerData::PineCone(), INT_MAX);
+    EXPECT_EQ(PlayerData::GoldCone(), 50 + times * 10);
+    EXPECT_EQ(PlayerData::ItemList().GetHeldCount(23), 7 + times * 5);
+    game.Kill();
+  }
 }
 
 TEST_F(Earnings, AnHourPlayedOnASideCampIsNoTimeAway) {
