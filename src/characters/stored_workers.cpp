@@ -36,8 +36,9 @@ int HomeSecondsOf(int slot) {
 // From now on the cat in that slot is on the trip, or has been rested for its time at home.
 void SettleUpTo(int slot, int seconds) { PrefsStore::SetInt(PrefKeys::kTripSecondsNotHome(slot), seconds); }
 
-void RestAtHome(int slot) {
-  Worker& cat = Load(slot, HomeSecondsOf(slot));
+// In the record of a cat that is on no roster here.
+void Rest(int slot, int seconds) {
+  Worker& cat = Load(slot, seconds);
   Store(slot, cat);
   cat.Object().Destroy();
 }
@@ -46,7 +47,7 @@ void TakeOver(int slot) {
   if (slot == tripSlot) return;
   const int now = kHomeCatsLeft.ElapsedSeconds();
   SettleUpTo(tripSlot, now);
-  RestAtHome(slot);
+  Rest(slot, HomeSecondsOf(slot));
   SettleUpTo(slot, now);
   tripSlot = slot;
 }
@@ -57,6 +58,8 @@ int Count() { return ReadIntInRange(PrefKeys::kWorkerCount, 1, 1, PlayerData::kM
 int TripSlot() { return rosterSlot; }
 
 bool RosterHasTheTrip() { return rosterSlot == tripSlot; }
+
+void RestTraveller(int secondsAway) { Rest(tripSlot, secondsAway); }
 
 void HandOverTrip(int slot) {
   PrefsStore::SetInt(PrefKeys::kTripWorker, slot);

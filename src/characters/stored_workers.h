@@ -23,8 +23,10 @@ int TripSlot();
 // that ends before the next camp stands leaves the save as that camp's start would.
 void HandOverTrip(int slot);
 // Whether the traveller on this side camp's roster, or the main camp's roster, still has the trip. Once it is handed
-// over, time away belongs to the next traveller, whom the next camp gives it.
+// over, the time away belongs to the next traveller.
 bool RosterHasTheTrip();
+// Gives the one who has the trip, and is not on this roster yet, the energy of that many seconds away.
+void RestTraveller(int secondsAway);
 // A new object that is on no roster, with the energy of that many seconds away. A record that is missing or damaged
 // gives a fresh worker.
 Worker& Load(int slot, int secondsAway = 0);

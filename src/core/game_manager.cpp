@@ -6,7 +6,6 @@
 #include "ads/ad_system.h"
 #include "buildings/building_manager.h"
 #include "characters/guest_manager.h"
-#include "characters/stored_workers.h"
 #include "characters/worker_manager.h"
 #include "core/boost_coupon_manager.h"
 #include "core/debug_manager.h"
@@ -86,7 +85,7 @@ void GameManager::OnAppPause(bool pause) {
   } else if (m_isPaused) {
     m_isPaused = false;
     LoadTime();
-    if (StoredWorkers::RosterHasTheTrip()) WorkerManager::instance->ApplicationPause(TakeSecondsAway(AwayUse::Energy));
+    WorkerManager::instance->ApplicationPause(TakeSecondsAway(AwayUse::Energy));
     BoostCouponManager::TakeOffTimeAway();
     if (isActiveLoginBonus) CheckLoginBonus();
   }

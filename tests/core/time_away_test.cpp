@@ -2,6 +2,7 @@
 // the game comes back from the background, travels between camps, is quit or is killed.
 #include <climits>
 #include <functional>
+#include <numeric>
 
 #include "characters/worker_fixture.h"
 #include "core/game_manager.h"
@@ -201,7 +202,7 @@ TEST_F(TimeAway, EachCatRestsForItsOwnTimeAtHomeThoughTheGameEndsWhileTheNextCam
   // None a whole number of points, so that a second's rounding changes nothing.
   constexpr int kStay = 950;
   constexpr int kAfterwards = 650;
-  constexpr int kInBackground = 1850;
+  constexpr int kInBackground[] = {1250, 650};
   struct Route {
     const char* name;
     std::function<void()> setOff;
@@ -253,15 +254,15 @@ TEST_F(TimeAway, EachCatRestsForItsOwnTimeAtHomeThoughTheGameEndsWhileTheNextCam
          game.Quit();
        },
        0},
-      {"in the background half-way, then killed once the camp stands",
-       [this] {
+      {"twice in the background half-way, then killed once the camp stands",
+       [&] {
          game.Wait(1);
-         game.Pause(kInBackground);
+         for (const int seconds : kInBackground) game.Pause(seconds);
          game.Wait(3);
          Play("expect-count Loading == 0");
          game.Kill();
        },
-       kInBackground},
+       std::accumulate(std::begin(kInBackground), std::end(kInBackground), 0)},
   };
   for (const auto& [route, setOff, chiefAtHome] : routes) {
     for (const auto& [end, endGame, inBackground] : ends) {
