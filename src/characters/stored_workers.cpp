@@ -8,6 +8,7 @@
 #include "core/resource_loader.h"
 #include "core/stored_clock.h"
 #include "core/stored_value.h"
+#include "platform/scene/scene_object.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/system/log.h"
 
@@ -15,7 +16,10 @@ namespace StoredWorkers {
 namespace {
 constexpr StoredClock kHomeCatsLeft(PrefKeys::kHomeCatsLeftClock);
 
-int travellerSlot = 0;
+// The traveller on this side camp's roster.
+int rosterSlot = 0;
+// The cat that has the trip: the same one, or the one already chosen to go on from here.
+int tripSlot = 0;
 
 int StoredTravellerSlot() {
   const int slot = PrefsStore::GetInt(PrefKeys::kTripWorker);
@@ -31,27 +35,49 @@ int HomeSecondsOf(int slot) {
 
 // From now on the cat in that slot is on the trip, or has been rested for its time at home.
 void SettleUpTo(int slot, int seconds) { PrefsStore::SetInt(PrefKeys::kTripSecondsNotHome(slot), seconds); }
+
+// In the record of a cat that is on no roster here.
+void Rest(int slot, int seconds) {
+  Worker& cat = Load(slot, seconds);
+  Store(slot, cat);
+  cat.Object().Destroy();
+}
+
+void TakeOver(int slot) {
+  if (slot == tripSlot) return;
+  const int now = kHomeCatsLeft.ElapsedSeconds();
+  SettleUpTo(tripSlot, now);
+  Rest(slot, HomeSecondsOf(slot));
+  SettleUpTo(slot, now);
+  tripSlot = slot;
+}
 }  // namespace
 
 int Count() { return ReadIntInRange(PrefKeys::kWorkerCount, 1, 1, PlayerData::kMaxWorkers); }
 
-int TripSlot() { return travellerSlot; }
+int TripSlot() { return rosterSlot; }
 
-Worker& LoadTraveller(int secondsAway) {
-  travellerSlot = StoredTravellerSlot();
-  // A cat that takes over the trip on a side camp was at home until now; the time away lies within that.
-  const int homeSeconds = HomeSecondsOf(travellerSlot);
-  SettleUpTo(travellerSlot, kHomeCatsLeft.ElapsedSeconds());
-  return Load(travellerSlot, std::max(secondsAway, homeSeconds));
+bool RosterHasTheTrip() { return rosterSlot == tripSlot; }
+
+void RestTraveller(int secondsAway) { Rest(tripSlot, secondsAway); }
+
+void HandOverTrip(int slot) {
+  PrefsStore::SetInt(PrefKeys::kTripWorker, slot);
+  // From the main camp no trip is under way yet; the first side camp begins it.
+  if (kHomeCatsLeft.IsSet()) TakeOver(slot);
 }
 
-void LeaveHome() {
-  // Only the main camp ends a trip, and every launch enters it first, so the last traveller is this process's.
+Worker& LoadTraveller(int secondsAway) {
   if (kHomeCatsLeft.IsSet()) {
-    SettleUpTo(travellerSlot, kHomeCatsLeft.ElapsedSeconds());
+    // Only the main camp ends a trip, and every launch enters it first, so the trip under way is this process's. Mostly
+    // the worker chooser has handed it over already.
+    TakeOver(StoredTravellerSlot());
   } else {
     kHomeCatsLeft.Save();
+    tripSlot = StoredTravellerSlot();
   }
+  rosterSlot = tripSlot;
+  return Load(rosterSlot, secondsAway);
 }
 
 std::optional<TripEnd> EndTrip() {
@@ -85,6 +111,13 @@ Worker& Load(int slot, int secondsAway) {
   }
   worker.AddOfflineEnergy(secondsAway);
   return worker;
+}
+
+void Store(int slot, const Worker& worker) {
+  if (slot == 0 && !worker.HasCeoName()) return;
+  PrefsStore::SetString(PrefKeys::kWorkerRecord(slot), worker.GetSaveString());
+  PrefsStore::SetInt(PrefKeys::kWorkerLook(slot), worker.lookID);
+  PrefsStore::SetInt(PrefKeys::kWorkerBaseLook(slot), worker.baseLookID);
 }
 
 }  // namespace StoredWorkers

@@ -184,6 +184,11 @@ void WorkerManager::SetBuffWorkers(bool isActive) {
 }
 
 void WorkerManager::ApplicationPause(int secondsAway) {
+  // The cat here has handed the trip over and is at home from then on; the time away is the next traveller's.
+  if (!StoredWorkers::RosterHasTheTrip()) {
+    StoredWorkers::RestTraveller(secondsAway);
+    return;
+  }
   for (const Ref<Worker>& worker : workerList) worker->ApplicationPause(secondsAway);
 }
 

@@ -33,7 +33,6 @@ void PlayerData::LoadWorkerRegion() {
   // The time that the cats on this camp's roster were awake in the last camp is no time away for them.
   const int away = GameManager::instance->TakeSecondsAway(AwayUse::Energy);
   if (!World::IsMainCamp()) {
-    StoredWorkers::LeaveHome();
     Worker& traveller = StoredWorkers::LoadTraveller(away);
     roster.Recruit(&traveller, false);
     // What it rested is stored with the time it was given for.
@@ -61,11 +60,7 @@ void PlayerData::LoadWorkerRegion() {
 }
 
 void PlayerData::SaveWorker(const Worker& worker) {
-  const int slot = World::IsMainCamp() ? worker.index : StoredWorkers::TripSlot();
-  if (slot == 0 && !worker.HasCeoName()) return;
-  PrefsStore::SetString(PrefKeys::kWorkerRecord(slot), worker.GetSaveString());
-  PrefsStore::SetInt(PrefKeys::kWorkerLook(slot), worker.lookID);
-  PrefsStore::SetInt(PrefKeys::kWorkerBaseLook(slot), worker.baseLookID);
+  StoredWorkers::Store(World::IsMainCamp() ? worker.index : StoredWorkers::TripSlot(), worker);
   PrefsStore::Flush();
 }
 

@@ -1,6 +1,7 @@
 #include "panels/ui_select_worker_panel.h"
 
 #include "buildings/building_manager.h"
+#include "characters/stored_workers.h"
 #include "characters/worker.h"
 #include "characters/worker_manager.h"
 #include "core/game_manager.h"
@@ -44,7 +45,7 @@ void UI_SelectWorkerPanel::OnClickWorker(int index) {
 void UI_SelectWorkerPanel::OnClickGo() {
   if (goingWorkerIndex < 0 || IsClosing()) return;
   PlayUISound(&SoundManager::sfx_UI_Common);
-  PrefsStore::SetInt(PrefKeys::kTripWorker, goingWorkerIndex);
+  StoredWorkers::HandOverTrip(goingWorkerIndex);
   if (World::IsMainCamp()) {
     PrefsStore::SetInt(PrefKeys::kTripGuests, BuildingManager::instance->GetMaxGuestCount());
     PrefsStore::SetInt(PrefKeys::kCampYield, BuildingManager::instance->GetTotalYield());

@@ -2,6 +2,7 @@
 // the game comes back from the background, travels between camps, is quit or is killed.
 #include <climits>
 #include <functional>
+#include <numeric>
 
 #include "characters/worker_fixture.h"
 #include "core/game_manager.h"
@@ -44,6 +45,25 @@ class TimeAway : public WorkerTest {
     Restart(4 * kHour);
     Play("expect-panel LoginBonus");
     return before;
+  }
+
+  // By the map and the worker chooser, as a player goes: the loading screen has just opened.
+  void ChooseForTrip(int camp, int cat) {
+    Play(fmt::format(R"(press ShowMap
+                        wait 0.5
+                        press OnClickGo/{}
+                        wait 0.5
+                        press OnClickWorker/{}
+                        press OnClickGo
+                        expect-panel Loading)",
+                     camp, cat));
+  }
+  // The same, into the camp, where the cat then stays a while.
+  void SetOffFor(int camp, int cat, int stay) {
+    ChooseForTrip(camp, cat);
+    game.Wait(3);
+    Play("expect-count Loading == 0");
+    game.Wait(stay);
   }
 
   // Comes back from the background and takes the earnings.
@@ -207,6 +227,99 @@ TEST_F(TimeAway, ACatThatTakesOverTheTripOnASideCampRestsForItsTimeAtHomeAndSoDo
   Travel("Main");
   EXPECT_EQ(Cat(0).currentEnergy, 5);
   EXPECT_EQ(Cat(1).currentEnergy, 5);
+}
+
+// However the game ends while the next camp loads, its next start finds the cats as they would be after the whole load.
+TEST_F(TimeAway, EachCatRestsForItsOwnTimeAtHomeThoughTheGameEndsWhileTheNextCampLoads) {
+  constexpr int kCave = 1;
+  constexpr int kPlayground = 2;
+  constexpr int kChief = 0;
+  constexpr int kSecondsPerPoint = 300;
+  // None a whole number of points, so that a second's rounding changes nothing.
+  constexpr int kStay = 950;
+  constexpr int kAfterwards = 650;
+  constexpr int kInBackground[] = {1250, 650};
+  struct Route {
+    const char* name;
+    std::function<void()> setOff;
+    // What the chief spends at home before the load; the other cat travels from the start.
+    int chiefAtHome;
+  };
+  const Route routes[] = {
+      {"leaving the main camp", [this] { ChooseForTrip(kCave, 1); }, 0},
+      {"handing the trip over on a side camp",
+       [this] {
+         SetOffFor(kCave, 1, kStay);
+         ChooseForTrip(kPlayground, kChief);
+       },
+       kStay},
+      {"travelling on with the same cat",
+       [this] {
+         SetOffFor(kCave, 1, kStay);
+         ChooseForTrip(kPlayground, 1);
+       },
+       kStay},
+      {"returning home",
+       [this] {
+         SetOffFor(kCave, 1, kStay);
+         Play(R"(press ShowMap
+                 wait 0.5
+                 press OnClickGo/0
+                 expect-panel Loading)");
+       },
+       kStay},
+  };
+  struct End {
+    const char* name;
+    std::function<void()> endGame;
+    int inBackground;
+  };
+  const End ends[] = {
+      {"killed once the camp stands",
+       [this] {
+         game.Wait(3);
+         Play("expect-count Loading == 0");
+         game.Kill();
+       },
+       0},
+      {"killed as soon as the cat is chosen", [this] { game.Kill(); }, 0},
+      {"quit half-way",
+       [this] {
+         game.Wait(1);
+         Play("expect-panel Loading");
+         game.Quit();
+       },
+       0},
+      {"twice in the background half-way, then killed once the camp stands",
+       [&] {
+         game.Wait(1);
+         for (const int seconds : kInBackground) game.Pause(seconds);
+         game.Wait(3);
+         Play("expect-count Loading == 0");
+         game.Kill();
+       },
+       std::accumulate(std::begin(kInBackground), std::end(kInBackground), 0)},
+  };
+  for (const auto& [route, setOff, chiefAtHome] : routes) {
+    for (const auto& [end, endGame, inBackground] : ends) {
+      SCOPED_TRACE(fmt::format("{}, {}", route, end));
+      game.Set("cp_lv", 16);
+      game.Set("reputation", 100000);
+      game.Set("map_cave", 1);
+      game.Set("map_playground", 1);
+      EnterWithRestlessCats(2);
+      setOff();
+      endGame();
+      Restart(kAfterwards);
+      // On top of that, each cat rests for the time in the background and after the end, wherever it is.
+      EXPECT_EQ(Cat(kChief).currentEnergy, (chiefAtHome + inBackground + kAfterwards) / kSecondsPerPoint);
+      EXPECT_EQ(Cat(1).currentEnergy, (inBackground + kAfterwards) / kSecondsPerPoint);
+      // The next on a save of its own.
+      PrefsStore::DeleteAll();
+      PrefsStore::Commit();
+      game.Kill();
+    }
+  }
 }
 
 TEST_F(TimeAway, BoostsLoseTimeInTheBackgroundOnceAcrossATrip) {
