@@ -71,6 +71,25 @@ TEST_F(TextTables, NoSentenceIsLeftInEnglish) {
   }
 }
 
+// A worker called like a kind of guest reads, in the album and the worker panel, as if it were one.
+TEST_F(TextTables, NoCatIsNamedAfterAGuestKind) {
+  for (int index = 0; index < kLanguageCount; ++index) {
+    const std::string name(LanguageName(static_cast<Language>(index)));
+    const JsonNode table = Assets::LoadJson("Data/" + name);
+    const JsonNode& cat = table["cat"];
+    std::set<std::string> kinds;
+    for (const char* list : {"type", "spe_type"}) {
+      for (const JsonNode& kind : cat[list]) kinds.insert(kind.Text());
+    }
+    for (const char* list : {"default_cat_name", "random_cat_name", "rare_cat_name", "lucky_cat_name"}) {
+      for (int i = 0; i < cat[list].Count(); ++i) {
+        EXPECT_FALSE(kinds.contains(cat[list][i].Text()))
+            << name << "/cat/" << list << "/" << i << ": " << cat[list][i].Text();
+      }
+    }
+  }
+}
+
 TEST_F(TextTables, KoreanQuestLinesTakeTheParticleThatFitsTheName) {
   using QuestText::Objective;
   game.StartEmpty();
