@@ -90,6 +90,16 @@ TEST_F(TextTables, NoCatIsNamedAfterAGuestKind) {
   }
 }
 
+// French sets a no-break space before : ; ! ? and inside « », so that the mark never starts a line of its own.
+TEST_F(TextTables, FrenchKeepsItsTallPunctuationOnTheLineOfItsWord) {
+  ForEachTranslatedLine(Assets::LoadJson("Data/English"), Assets::LoadJson("Data/French"), "French",
+                        [](const std::string&, const std::string& translated, const std::string& path) {
+                          // Alternatives, not a bracket: a bracket would take the bytes of » one by one.
+                          static const std::regex kLooseMark(" (:|;|!|\\?|»)|« ");
+                          EXPECT_FALSE(std::regex_search(translated, kLooseMark)) << path << ": " << translated;
+                        });
+}
+
 TEST_F(TextTables, KoreanQuestLinesTakeTheParticleThatFitsTheName) {
   using QuestText::Objective;
   game.StartEmpty();
