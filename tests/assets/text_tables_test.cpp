@@ -71,6 +71,35 @@ TEST_F(TextTables, NoSentenceIsLeftInEnglish) {
   }
 }
 
+// A worker called like a kind of guest reads, in the album and the worker panel, as if it were one.
+TEST_F(TextTables, NoCatIsNamedAfterAGuestKind) {
+  for (int index = 0; index < kLanguageCount; ++index) {
+    const std::string name(LanguageName(static_cast<Language>(index)));
+    const JsonNode table = Assets::LoadJson("Data/" + name);
+    const JsonNode& cat = table["cat"];
+    std::set<std::string> kinds;
+    for (const char* list : {"type", "spe_type"}) {
+      for (const JsonNode& kind : cat[list]) kinds.insert(kind.Text());
+    }
+    for (const char* list : {"default_cat_name", "random_cat_name", "rare_cat_name", "lucky_cat_name"}) {
+      for (int i = 0; i < cat[list].Count(); ++i) {
+        EXPECT_FALSE(kinds.contains(cat[list][i].Text()))
+            << name << "/cat/" << list << "/" << i << ": " << cat[list][i].Text();
+      }
+    }
+  }
+}
+
+// French sets a no-break space before : ; ! ? and inside « », so that the mark never starts a line of its own.
+TEST_F(TextTables, FrenchKeepsItsTallPunctuationOnTheLineOfItsWord) {
+  ForEachTranslatedLine(Assets::LoadJson("Data/English"), Assets::LoadJson("Data/French"), "French",
+                        [](const std::string&, const std::string& translated, const std::string& path) {
+                          // Alternatives, not a bracket: a bracket would take the bytes of » one by one.
+                          static const std::regex kLooseMark(" (:|;|!|\\?|»)|« ");
+                          EXPECT_FALSE(std::regex_search(translated, kLooseMark)) << path << ": " << translated;
+                        });
+}
+
 TEST_F(TextTables, KoreanQuestLinesTakeTheParticleThatFitsTheName) {
   using QuestText::Objective;
   game.StartEmpty();
