@@ -113,6 +113,16 @@ TEST_F(Lettering, EastAsianLinesKeepPhrasesAndWordsWholeAndStartWithACharacterTh
   }
 }
 
+TEST_F(Lettering, ASoftHyphenShowsOnlyWhereItPartsAWord) {
+  const std::string word = "Sonnenblumen\u00adkerne";
+  const TextLayout whole = LayOutText({.text = word, .fontSize = 30});
+  EXPECT_EQ(Lines(whole), std::vector<std::u32string>{U"Sonnenblumenkerne"});
+  const TextLayout parted = LayOutText({.text = word, .box = {whole.size.x * 0.9f, 200}, .fontSize = 30});
+  EXPECT_EQ(Lines(parted), (std::vector<std::u32string>{U"Sonnenblumen-", U"kerne"}));
+  EXPECT_EQ(parted.fontSize, 30);
+  EXPECT_TRUE(parted.fits && parted.hasEveryGlyph);
+}
+
 TEST_F(Lettering, AColourTagColoursOnlyWhatItEncloses) {
   const TextLayout layout = LayOutText({.text = "a<color=#ffff00ff>b</color><color=x>", .fontSize = 30});
   ASSERT_EQ(layout.glyphs.size(), 11);

@@ -10,6 +10,8 @@ namespace {
 constexpr float kLineHeight = 1.28f;
 // Below the top of a line one em high; it centres the capitals.
 constexpr float kBaseline = 0.88f;
+// Where a long word may be parted with a hyphen; unseen unless a line ends there.
+constexpr char32_t kSoftHyphen = U'\u00ad';
 
 struct Letter {
   char32_t character;
@@ -23,6 +25,8 @@ struct Letter {
 struct Line {
   std::size_t begin, end;
   float width;
+  // It ends in a soft hyphen, which shows.
+  bool hyphenated = false;
 };
 
 struct Lines {
@@ -58,7 +62,8 @@ std::vector<Letter> ReadLetters(const TextRequest& request, bool& hasEveryGlyph)
   std::optional<Color> color;
   for (std::u32string_view rest = decoded; !rest.empty();) {
     if (request.richText && ConsumeTag(rest, color)) continue;
-    const std::optional<float> advance = rest.front() == U'\n' ? 0.0f : Fonts::Advance(rest.front());
+    const bool unseen = rest.front() == U'\n' || rest.front() == kSoftHyphen;
+    const std::optional<float> advance = unseen ? 0.0f : Fonts::Advance(rest.front());
     hasEveryGlyph = hasEveryGlyph && advance;
     letters.push_back({advance ? rest.front() : U'?', decoded.size() - rest.size(), color,
                        advance ? *advance : Fonts::Advance(U'?').value_or(0)});
@@ -73,13 +78,15 @@ std::vector<Letter> ReadLetters(const TextRequest& request, bool& hasEveryGlyph)
 
 // In ems.
 Lines BreakLines(const std::vector<Letter>& letters, float limit) {
+  const float hyphen = Fonts::Advance(U'-').value_or(0);
   Lines result;
-  const auto close = [&](std::size_t begin, std::size_t end) {
+  const auto close = [&](std::size_t begin, std::size_t end, bool wrapped) {
     while (end > begin && letters[end - 1].character == U' ') --end;
-    float width = 0;
+    const bool hyphenated = wrapped && end > begin && letters[end - 1].character == kSoftHyphen;
+    float width = hyphenated ? hyphen : 0;
     for (std::size_t i = begin; i < end; ++i) width += letters[i].advance;
     result.size = {std::max(result.size.x, width), 1 + kLineHeight * static_cast<float>(result.lines.size())};
-    result.lines.push_back({begin, end, width});
+    result.lines.push_back({begin, end, width, hyphenated});
   };
   std::size_t begin = 0;
   // Where the line could end between words, and where inside one.
@@ -89,7 +96,7 @@ Lines BreakLines(const std::vector<Letter>& letters, float limit) {
   for (std::size_t i = 0; i < letters.size();) {
     const Letter& letter = letters[i];
     if (letter.character == U'\n') {
-      close(begin, i++);
+      close(begin, i++, false);
     } else if (width + letter.advance > limit && letter.character != U' ' && i > begin) {
       const bool cuts = lastBreak <= begin;
       result.cutAWord = result.cutAWord || cuts;
@@ -98,18 +105,19 @@ Lines BreakLines(const std::vector<Letter>& letters, float limit) {
       } else if (lastCut > begin) {
         i = lastCut;
       }
-      close(begin, i);
+      close(begin, i, true);
     } else {
       width += letter.advance;
       ++i;
-      if (letter.breakAfter == BreakChance::BetweenWords) lastBreak = i;
+      const bool roomForTheHyphen = letter.character != kSoftHyphen || width + hyphen <= limit;
+      if (letter.breakAfter == BreakChance::BetweenWords && roomForTheHyphen) lastBreak = i;
       if (letter.breakAfter != BreakChance::None) lastCut = i;
       continue;
     }
     begin = i;
     width = 0;
   }
-  close(begin, letters.size());
+  close(begin, letters.size(), false);
   return result;
 }
 }  // namespace
@@ -134,9 +142,13 @@ TextLayout LayOutText(const TextRequest& request) {
   for (const Line& line : broken.lines) {
     float x = (broken.size.x - line.width) * static_cast<float>(request.align) / 2;
     for (std::size_t i = line.begin; i < line.end; ++i) {
-      layout.glyphs.push_back(
-          {letters[i].character, letters[i].source, Vec2{x, baseline} * layout.fontSize, letters[i].color});
-      x += letters[i].advance;
+      const Letter& letter = letters[i];
+      const bool shown = letter.character != kSoftHyphen || (line.hyphenated && i + 1 == line.end);
+      if (shown) {
+        const char32_t character = letter.character == kSoftHyphen ? U'-' : letter.character;
+        layout.glyphs.push_back({character, letter.source, Vec2{x, baseline} * layout.fontSize, letter.color});
+      }
+      x += letter.advance;
     }
     baseline -= kLineHeight;
   }
